@@ -2,6 +2,8 @@
 
 #include "ModePanel.h"
 
+class QPushButton;
+
 namespace kelvaro {
 
 class ElementCanvas;
@@ -20,17 +22,33 @@ public:
     void refresh(const MainState& state) override;
     void layoutChildren(const TwipRect& panel) override;
     ElementCanvas* canvas() const { return m_canvas; }
+    /// The page's keyboard receiver (Combo2 for the full text, Combo1 for the translation):
+    /// off the page, it takes the keys that scroll it.
+    QWidget* keyReceiver() const { return m_keyReceiver; }
 
 private:
     const ScrollView& scroll(const MainState& state) const;
+    void connectFullText(MainController& controller);
+    void connectTranslation(MainController& controller);
+    void refreshFullText(const MainState& state, int row);
+    void refreshTranslation(const MainState& state, int row);
 
     Page m_page;
     QFrame* m_frame;
     ElementCanvas* m_canvas;
     ScrollColumn* m_scrollColumn;
+    QWidget* m_keyReceiver;
+    // The full text's toolbar
     ClickableLabel* m_checkImage = nullptr;
     ClickableLabel* m_checkLabel = nullptr;
     QLabel* m_tip = nullptr;
+    ClickableLabel* m_settings = nullptr;
+    QPushButton* m_allRead = nullptr;
+    QPushButton* m_pauseRead = nullptr;
+    // The translation's toolbar
+    QLabel* m_hint = nullptr;
+    QPushButton* m_option = nullptr;
+    QPushButton* m_reset = nullptr;
 };
 
 } // namespace kelvaro
