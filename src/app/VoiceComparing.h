@@ -8,7 +8,7 @@ namespace kelvaro {
 /// take, analysed off the window's thread, and the play cursors over them.
 
 /// What the analyses of the sentence shown belong to: the lesson recording and the sentence's
-/// stretch of it. Empty when there is no sentence to analyse.
+/// stretch of it. Empty when there is no sentence to analyse or its recording cannot be played.
 QString voiceCut(const MainState& state);
 
 /// Installs the cursor timer; the context's timers exist already.
@@ -31,6 +31,13 @@ void followVoiceCursors(MainContext& context);
 /// The cursor timer's tick: the cursors where the readings are heard, -1 where nothing
 /// plays; the timer stops once nothing does. Returns whether a cursor moved.
 bool voiceCursorTick(MainContext& context);
+
+/// The system's audio inputs changed: "录音" follows whether a microphone is there, and a take
+/// being recorded when the last one goes ends as "停止" ends it. Returns whether that changed.
+bool microphonesChanged(MainContext& context);
+
+/// Has the recorder report its inputs' changes to microphonesChanged, the window drawn again.
+void watchMicrophones(MainContext& context);
 
 /// A click on the lesson's picture: the sentence from seconds into it (kept inside it) to its end.
 void playLessonVoiceFrom(MainContext& context, double seconds);
