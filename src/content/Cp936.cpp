@@ -97,17 +97,17 @@ bool isCp936Pair(const char* p, size_t left)
     return trail >= 0x40 && trail <= 0xFE && trail != 0x7F;
 }
 
-QString decodeWith(iconv_t handle, const QByteArray& bytes, bool cp936)
+// Decodes bytes from in to end into out, which has room for them; returns the end of what it
+// wrote.
+char16_t* decodeRun(iconv_t handle, const char* in, const char* end, char16_t* out, bool cp936)
 {
-    // One byte never gives more than one UTF-16 unit in these code pages (UTF-8 included).
-    QString out(bytes.size(), Qt::Uninitialized);
-    char* in = const_cast<char*>(bytes.constData());
-    size_t inLeft = size_t(bytes.size());
-    char* const outStart = reinterpret_cast<char*>(out.data());
-    char* outPtr = outStart;
-    size_t outLeft = size_t(out.size()) * 2;
+    char* from = const_cast<char*>(in);
+    size_t inLeft = size_t(end - in);
+    char* outPtr = reinterpret_cast<char*>(out);
+    size_t outLeft = inLeft * 2;
+    iconv(handle, nullptr, nullptr, nullptr, nullptr);
     while (inLeft > 0) {
-        if (iconv(handle, &in, &inLeft, &outPtr, &outLeft) != size_t(-1))
+        if (iconv(handle, &from, &inLeft, &outPtr, &outLeft) != size_t(-1))
             break;
         if (inLeft == 0)
             break;
@@ -119,12 +119,57 @@ QString decodeWith(iconv_t handle, const QByteArray& bytes, bool cp936)
         memcpy(outPtr, &replacement, 2);
         outPtr += 2;
         outLeft -= 2;
-        const size_t skipped = cp936 && isCp936Pair(in, inLeft) ? 2 : 1;
-        in += skipped;
+        const size_t skipped = cp936 && isCp936Pair(from, inLeft) ? 2 : 1;
+        from += skipped;
         inLeft -= skipped;
         iconv(handle, nullptr, nullptr, nullptr, nullptr);
     }
-    out.truncate(qsizetype((outPtr - outStart) / 2));
+    return reinterpret_cast<char16_t*>(outPtr);
+}
+
+// Code pages whose bytes below 0x80 are ASCII and never the second byte of a character that
+// starts below 0x80: their ASCII stretches are copied as they are, and only the rest goes
+// through the converter, which is many times slower.
+bool keepsAscii(int codePage)
+{
+    switch (codePage) {
+    case 936:
+    case kGb18030CodePage:
+    case 65001:
+    case 949:
+    case 950:
+        return true;
+    default:
+        return codePage >= 1250 && codePage <= 1258;
+    }
+}
+
+QString decodeWith(iconv_t handle, const QByteArray& bytes, int codePage)
+{
+    const bool cp936 = codePage == 936 || codePage == kGb18030CodePage;
+    // One byte never gives more than one UTF-16 unit in these code pages (UTF-8 included).
+    QString out(bytes.size(), Qt::Uninitialized);
+    char16_t* const outStart = reinterpret_cast<char16_t*>(out.data());
+    const char* in = bytes.constData();
+    const char* const end = in + bytes.size();
+    if (!keepsAscii(codePage)) {
+        out.truncate(decodeRun(handle, in, end, outStart, cp936) - outStart);
+        return out;
+    }
+    char16_t* outPtr = outStart;
+    auto high = [](char c) { return static_cast<unsigned char>(c) >= 0x80; };
+    while (in < end) {
+        while (in < end && !high(*in))
+            *outPtr++ = char16_t(static_cast<unsigned char>(*in++));
+        // A stretch of characters beyond ASCII: each lead byte takes the byte after it along,
+        // whatever it is, so no character is cut in two.
+        const char* const stretch = in;
+        while (in < end && high(*in))
+            in += (end - in >= 2) ? 2 : 1;
+        if (in > stretch)
+            outPtr = decodeRun(handle, stretch, in, outPtr, cp936);
+    }
+    out.truncate(outPtr - outStart);
     return out;
 }
 
@@ -155,7 +200,7 @@ QString decodeCodePage(const QByteArray& bytes, int codePage)
     }
     if (handle == kNoHandle) // no converter at all: keep ASCII, mark the rest
         return decodeLatin1Replacing(bytes);
-    return decodeWith(handle, bytes, codePage == 936 || codePage == kGb18030CodePage);
+    return decodeWith(handle, bytes, codePage);
 }
 
 namespace {

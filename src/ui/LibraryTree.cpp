@@ -31,11 +31,12 @@ void LibraryTree::setBook(const QString& title, const QStringList& lessons)
 
 void LibraryTree::setLibrary(const QVector<LibraryBook>& library)
 {
-    // Every book stands open. The view lays out its rows once, when next shown; expandAll()
-    // would instead mark each of thousands of lessons expanded too, at quadratic cost.
+    // The built-in book stands open; an own book opens when one of its lessons is chosen or
+    // the learner opens it. Fifty books of two hundred lessons each, all open, would be ten
+    // thousand rows to scroll past, and to lay out before the window first shows.
     m_model->setLibrary(library);
-    for (int book = 0; book < m_model->rowCount(); ++book)
-        expand(m_model->index(book, 0));
+    if (m_model->rowCount() > 0)
+        expand(m_model->index(0, 0));
 }
 
 void LibraryTree::contextMenuEvent(QContextMenuEvent* event)
@@ -99,6 +100,7 @@ void LibraryTree::selectNode(int node)
         item = {}; // only lessons are selected
     const QSignalBlocker blocker(this);
     if (item.isValid() && currentIndex() != item) {
+        expand(item.parent());
         setCurrentIndex(item);
         scrollTo(item);
     } else if (!item.isValid()) {

@@ -99,3 +99,26 @@ TEST(Cp936, OtherCodePagesOfRichText)
     // A page the system cannot convert is read as 936.
     EXPECT_EQ(decodeCodePage("\xc4\xe3", 4242), text(u"你"));
 }
+
+TEST(Cp936, AsciiBetweenOtherCharactersInEveryPage)
+{
+    struct Case
+    {
+        QByteArray bytes;
+        int codePage;
+        const char16_t* expected;
+    };
+    const Case cases[] = {
+        // A trail byte in the ASCII range stays with its lead, wherever the stretch ends.
+        {"Lesson \xb5\xda\x31\xbf\xce: \x81\x40@\x95\x5c\\", 936, u"Lesson 第1课: 丂@昞\\"},
+        {"ab\x81", 936, u"ab\uFFFD"},
+        {"\x81\x30\x81\x30x\x81\x30\x81\x31.", kGb18030CodePage, u"\u0080x\u0081."},
+        {"na\xc3\xafve \xe4\xb8\xad"
+         "a\xe6\x96\x87",
+         65001, u"naïve 中a文"},
+        {"\xc1\xc2\x40\xf1", 500, u"AB 1"}, // EBCDIC: nothing in it is ASCII
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(decodeCodePage(c.bytes, c.codePage), text(c.expected))
+            << c.codePage << ' ' << c.bytes.toHex().constData();
+}
