@@ -11,6 +11,7 @@
 // window's first paint has been drawn. Notices go to stderr instead of message boxes, so a
 // start never waits for a click.
 #include "ports/Dialogs.h"
+#include "ui/FontWarmUp.h"
 #include "ui/MainWindow.h"
 #include "ui/PlayerApplication.h"
 
@@ -151,6 +152,8 @@ int startOnce(int argc, char** argv, double mainEntryMs, bool memory)
         if (phases)
             std::fprintf(stderr, "%7.1f ms  %s\n", nowMs(CLOCK_MONOTONIC) - mainEntryMs, name);
     };
+    // As the player's main does.
+    const kelvaro::FontWarmUp fonts;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kelvaro Player"));
     phase("application");

@@ -6,13 +6,55 @@
 
 #include <espeak-ng/speak_lib.h>
 
+#include <dlfcn.h>
+
 #include <mutex>
 
 namespace kelvaro {
 
 namespace {
 
+// espeak-ng and the sound libraries it brings (ALSA, PulseAudio's client, sonic) are loaded
+// when a text is first spoken or transcribed, not with the program: most starts never need
+// them, and loading them would delay every start.
+struct EspeakLibrary
+{
+    decltype(&espeak_Initialize) initialize = nullptr;
+    decltype(&espeak_SetSynthCallback) setSynthCallback = nullptr;
+    decltype(&espeak_SetVoiceByName) setVoiceByName = nullptr;
+    decltype(&espeak_SetParameter) setParameter = nullptr;
+    decltype(&espeak_Synth) synth = nullptr;
+    decltype(&espeak_TextToPhonemes) textToPhonemes = nullptr;
+
+    /// Loads the library and finds every call; false (and nothing held) when any is missing.
+    bool load()
+    {
+        void* handle = dlopen("libespeak-ng.so.1", RTLD_NOW | RTLD_LOCAL);
+        if (handle == nullptr)
+            return false;
+        const bool found = find(handle, "espeak_Initialize", initialize) &&
+                           find(handle, "espeak_SetSynthCallback", setSynthCallback) &&
+                           find(handle, "espeak_SetVoiceByName", setVoiceByName) &&
+                           find(handle, "espeak_SetParameter", setParameter) &&
+                           find(handle, "espeak_Synth", synth) &&
+                           find(handle, "espeak_TextToPhonemes", textToPhonemes);
+        if (!found)
+            dlclose(handle);
+        // Kept loaded once found: the library keeps its state until the process ends.
+        return found;
+    }
+
+private:
+    template <typename Function>
+    static bool find(void* handle, const char* name, Function& function)
+    {
+        function = reinterpret_cast<Function>(dlsym(handle, name));
+        return function != nullptr;
+    }
+};
+
 std::mutex g_espeakLock;
+EspeakLibrary g_espeak;
 int g_espeakRate = 0; // 0: not started yet; -1: failed to start
 
 int collectSamples(short* wav, int count, espeak_EVENT* events)
@@ -31,16 +73,17 @@ int collectSamples(short* wav, int count, espeak_EVENT* events)
 QString prepare(const EspeakVoice& voice)
 {
     if (g_espeakRate == 0) {
-        g_espeakRate =
-            espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
+        g_espeakRate = g_espeak.load() ? g_espeak.initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr,
+                                                             espeakINITIALIZE_DONT_EXIT)
+                                       : -1;
         if (g_espeakRate <= 0)
             g_espeakRate = -1;
         else
-            espeak_SetSynthCallback(collectSamples);
+            g_espeak.setSynthCallback(collectSamples);
     }
     if (g_espeakRate < 0)
         return QStringLiteral("无法启动语音合成 espeak-ng");
-    if (espeak_SetVoiceByName(voice.name.constData()) != EE_OK)
+    if (g_espeak.setVoiceByName(voice.name.constData()) != EE_OK)
         return QStringLiteral("语音合成 espeak-ng 没有 \"%1\" 语音")
             .arg(QString::fromLatin1(voice.name));
     return {};
@@ -54,13 +97,13 @@ Result<std::vector<float>> speakEnglish(const QString& text, const EspeakVoice& 
     const QString refused = prepare(voice);
     if (!refused.isEmpty())
         return Error{refused + QStringLiteral("，不能对齐文本和录音")};
-    espeak_SetParameter(espeakRATE, voice.wordsPerMinute, 0);
-    espeak_SetParameter(espeakPITCH, voice.pitch, 0);
+    g_espeak.setParameter(espeakRATE, voice.wordsPerMinute, 0);
+    g_espeak.setParameter(espeakPITCH, voice.pitch, 0);
 
     std::vector<float> spoken;
     const QByteArray utf8 = text.toUtf8();
-    const espeak_ERROR said = espeak_Synth(utf8.constData(), size_t(utf8.size()) + 1, 0,
-                                           POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, &spoken);
+    const espeak_ERROR said = g_espeak.synth(utf8.constData(), size_t(utf8.size()) + 1, 0,
+                                             POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, &spoken);
     if (said != EE_OK)
         return Error{QStringLiteral("语音合成 espeak-ng 无法朗读 \"%1\"").arg(text)};
     return resampled(spoken, g_espeakRate, kSpokenRate);
@@ -77,7 +120,7 @@ Result<QString> transcribeEnglish(const QString& text, const EspeakVoice& voice)
     QStringList pieces;
     // One call per clause; the library moves next on and sets it to null at the end.
     while (next != nullptr) {
-        const char* phonemes = espeak_TextToPhonemes(&next, espeakCHARS_UTF8, espeakPHONEMES_IPA);
+        const char* phonemes = g_espeak.textToPhonemes(&next, espeakCHARS_UTF8, espeakPHONEMES_IPA);
         if (phonemes == nullptr)
             break;
         const QString piece = QString::fromUtf8(phonemes).trimmed();

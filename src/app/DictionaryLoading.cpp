@@ -12,14 +12,31 @@ DictionaryLoading::~DictionaryLoading()
 
 DictionaryLoading& DictionaryLoading::operator=(Dictionary dictionary)
 {
+    m_later.reset(); // replaced before it was read
     settle();
     m_dictionary = std::move(dictionary);
     m_error.clear();
     return *this;
 }
 
+void DictionaryLoading::startLater(const QString& path, std::function<void()> finished)
+{
+    settle();
+    m_later.emplace(path, std::move(finished));
+}
+
+void DictionaryLoading::begin()
+{
+    if (!m_later)
+        return;
+    auto [path, finished] = std::move(*m_later);
+    m_later.reset();
+    start(path, std::move(finished));
+}
+
 void DictionaryLoading::start(const QString& path, std::function<void()> finished)
 {
+    m_later.reset();
     settle();
     m_pending = std::async(std::launch::async, [path, finished = std::move(finished)] {
         Result<Dictionary> loaded = Dictionary::load(path);
@@ -43,6 +60,7 @@ QString DictionaryLoading::takeError()
 
 void DictionaryLoading::settle()
 {
+    begin();
     if (!m_pending.valid())
         return;
     Result<Dictionary> loaded = m_pending.get();

@@ -6,12 +6,15 @@
 
 #include <functional>
 #include <future>
+#include <optional>
+#include <utility>
 
 namespace kelvaro {
 
-/// The dictionary file, read and indexed on a thread of its own from start-up on, so that the
-/// window paints first (the full-size dictionary takes ~80 ms). A lookup in the first moments
-/// waits only for what is left of the load.
+/// The dictionary file, read and indexed on a thread of its own once the window has painted:
+/// the full-size dictionary takes ~80 ms, and read beside the window's start it slowed that by
+/// a quarter. A lookup in the first moments starts the load if it has not begun and waits only
+/// for what is left of it.
 class DictionaryLoading
 {
 public:
@@ -25,6 +28,11 @@ public:
 
     /// Starts loading path; finished (if given) is called on the loading thread when it is done.
     void start(const QString& path, std::function<void()> finished = {});
+    /// Keeps path (and finished) to load when begin() is called or the dictionary is first
+    /// wanted, whichever comes first.
+    void startLater(const QString& path, std::function<void()> finished = {});
+    /// Starts the load kept by startLater; nothing when there is none waiting.
+    void begin();
     /// The dictionary, after waiting for the load; empty when the file could not be read.
     const Dictionary& get();
     /// The load's error message, once: empty when it read, or when it was taken before.
@@ -36,6 +44,7 @@ public:
 private:
     void settle();
 
+    std::optional<std::pair<QString, std::function<void()>>> m_later; ///< see startLater
     std::future<Result<Dictionary>> m_pending;
     Dictionary m_dictionary;
     QString m_error;

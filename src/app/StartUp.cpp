@@ -110,7 +110,8 @@ bool startUp(MainContext& context)
     if (context.ports.screen.logicalDpi() != 96)
         dialogs.information(QString(), screenCheckNotice());
 
-    context.dictionary.start(state.folder.dictionary(), context.dictionaryLoaded);
+    // Read once the window has painted (the wiring begins it), or at the first word looked up.
+    context.dictionary.startLater(state.folder.dictionary(), context.dictionaryLoaded);
 
     state.CtrlHeld = false;
     layoutPanels(state);

@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/FolderStart.h"
 #include "content/Version.h"
+#include "ui/FontWarmUp.h"
 #include "ui/PlayerApplication.h"
 #include "ui/QtDesktopPorts.h"
 #include "ui/StandardTranslations.h"
@@ -58,6 +59,7 @@ int main(int argc, char** argv)
         }
     }
 
+    const kelvaro::FontWarmUp fonts;
     QApplication app(argc, argv);
     kelvaro::installStandardTranslations(app);
     QApplication::setApplicationName(QStringLiteral("Kelvaro Player"));

@@ -17,6 +17,7 @@
 #include "app/MainController.h"
 #include "app/ModeSwitching.h"
 #include "app/ModeTable.h"
+#include "app/ReviewController.h"
 #include "modes/Layout.h"
 
 #include <QApplication>
@@ -46,8 +47,7 @@ MainWindow::MainWindow(MainController& controller, const TwipScale& scale, QWidg
     m_titleStrip = new TitleStrip(this);
     m_tabs = new TabBar(this);
     m_tree = new LibraryTree(this);
-    for (const ModeRow& row : kModeTable)
-        m_panels[std::size_t(row.mode)] = makeModePanel(row.mode, scale, controller, this);
+    // The mode panels are built when first shown (see panel()).
     // The word popup floats over every panel.
     m_wordPopup = new WordPopup(scale, controller, this);
     // The hint card of recall and the dictation test floats over the panels too.
@@ -84,6 +84,25 @@ MainWindow::MainWindow(MainController& controller, const TwipScale& scale, QWidg
 MainWindow::~MainWindow()
 {
     qApp->removeEventFilter(this);
+}
+
+ModePanel* MainWindow::panel(Mode mode)
+{
+    ModePanel*& panel = m_panels[std::size_t(mode)];
+    if (panel == nullptr) {
+        panel = makeModePanel(mode, m_scale, m_controller, this);
+        if (panel == nullptr)
+            return nullptr;
+        panel->hide();
+        // A panel built after the window's last layout takes the panel's place now.
+        if (m_appliedPanel.width >= 0) {
+            panel->setGeometry(m_scale.rect(m_appliedPanel));
+            panel->layoutChildren(m_appliedPanel);
+        }
+        // Below the word popup, the hint card and the results view, which float over it.
+        panel->stackUnder(m_wordPopup);
+    }
+    return panel;
 }
 
 void MainWindow::applyGeometry()
@@ -153,23 +172,29 @@ void MainWindow::draw()
     }
     m_tabs->setTabs(tabs, state.ModeIndex);
     m_tabs->setHighlight(!m_reviewShown);
-    if (m_review) {
+    if (m_reviewController) {
+        if (m_reviewShown)
+            ensureReviewPanel();
         // The review tab stands in the tab row over the library tree, as wide as a mode tab.
         const QRect tree = m_scale.rect(state.geometry.tree);
         const QRect row = m_tabs->geometry();
         const int width = qMax(tabs.isEmpty() ? 0 : m_tabs->tabRect(tabs.front()).width(), 80);
         m_reviewTab->setGeometry(tree.right() + 1 - width, row.top(), width, row.height());
-        m_review->setGeometry(m_scale.rect(state.geometry.panel));
-        if (m_reviewShown)
-            m_review->refresh();
-        m_review->setVisible(m_reviewShown);
-        if (m_reviewShown)
-            m_review->raise();
-        m_reviewTab->setState(m_reviewShown, m_review->dueCount());
+        if (m_review) {
+            m_review->setGeometry(m_scale.rect(state.geometry.panel));
+            if (m_reviewShown)
+                m_review->refresh();
+            m_review->setVisible(m_reviewShown);
+            if (m_reviewShown)
+                m_review->raise();
+        }
+        m_reviewTab->setState(m_reviewShown, m_reviewController->summary().dueCount);
     }
     for (const ModeRow& row : kModeTable) {
-        ModePanel* panel = this->panel(row.mode);
         const bool shown = !m_reviewShown && (row.mode == state.ModeIndex);
+        ModePanel* panel = shown ? this->panel(row.mode) : builtPanel(row.mode);
+        if (panel == nullptr)
+            continue;
         if (shown)
             panel->refresh(state);
         panel->setVisible(shown);
@@ -181,18 +206,23 @@ void MainWindow::draw()
     update();
 }
 
-void MainWindow::setReviewPanel(ReviewPanel* panel)
+void MainWindow::setReview(ReviewController& review)
 {
-    m_review = panel;
-    m_review->setParent(this);
-    m_review->hide();
+    m_reviewController = &review;
     m_reviewTab->show();
-    refresh();
+}
+
+void MainWindow::ensureReviewPanel()
+{
+    if (m_review != nullptr || m_reviewController == nullptr)
+        return;
+    m_review = new ReviewPanel(*m_reviewController, this);
+    m_review->hide();
 }
 
 void MainWindow::showReview(bool shown)
 {
-    m_reviewShown = shown && m_review;
+    m_reviewShown = shown && m_reviewController;
     refresh();
 }
 
@@ -205,6 +235,8 @@ void MainWindow::applyFocus()
         m_tree->setFocus();
         return;
     }
+    // The shown mode's panel is there even when the focus is asked for before it is drawn.
+    panel(m_controller.state().ModeIndex);
     for (ModePanel* panel : m_panels) {
         if (QWidget* receiver = panel ? panel->focusReceiver(target) : nullptr) {
             receiver->setFocus();
@@ -370,10 +402,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     // The pages' key receivers take the arrow keys to scroll.
-    const bool fullPage =
-        widget == static_cast<TextPagePanel*>(panel(Mode::FullText))->keyReceiver();
-    const bool translationPage =
-        widget == static_cast<TextPagePanel*>(panel(Mode::Translation))->keyReceiver();
+    auto isKeyReceiverOf = [this, widget](Mode page) {
+        auto* panel = static_cast<TextPagePanel*>(builtPanel(page));
+        return panel != nullptr && widget == panel->keyReceiver();
+    };
+    const bool fullPage = isKeyReceiverOf(Mode::FullText);
+    const bool translationPage = isKeyReceiverOf(Mode::Translation);
     if ((fullPage || translationPage) && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
         const int step = key->key() == Qt::Key_Down ? 1 : -1;
         fullPage ? m_controller.scrollFullText(step) : m_controller.scrollTranslation(step);

@@ -11,6 +11,7 @@
 
 namespace kelvaro {
 
+class ReviewController;
 class ReviewPanel;
 class ReviewTab;
 
@@ -36,10 +37,10 @@ public:
 
     /// Draws the whole state again.
     void refresh();
-    /// The panel of mode's tab.
-    ModePanel* panel(Mode mode) const { return m_panels[std::size_t(mode)]; }
-    /// The review page (made by the wiring place with its controller); its tab shows from now.
-    void setReviewPanel(ReviewPanel* panel);
+    /// The panel of mode's tab, built now if it has not been shown yet.
+    ModePanel* panel(Mode mode);
+    /// The review tab shows from now; its page is built when it is first opened.
+    void setReview(ReviewController& review);
     /// Shows the review page over the practice panels, or the practice panels again.
     void showReview(bool shown);
     bool reviewShown() const { return m_reviewShown; }
@@ -76,6 +77,9 @@ private:
     void applyFocus();
     void toggleMaximised();
     bool isWindowBackground(const QPoint& point) const;
+    /// mode's panel if it has been built, or null: a tab not yet opened costs nothing.
+    ModePanel* builtPanel(Mode mode) const { return m_panels[std::size_t(mode)]; }
+    void ensureReviewPanel();
 
     MainController& m_controller;
     const TwipScale& m_scale;
@@ -87,7 +91,8 @@ private:
     WordCuePicture* m_wordCue;
     ResultsPicture* m_results;
     ReviewTab* m_reviewTab;
-    ReviewPanel* m_review = nullptr;
+    ReviewController* m_reviewController = nullptr;
+    ReviewPanel* m_review = nullptr; ///< built on first opening
     bool m_reviewShown = false;
     QPoint m_pressPoint;
     bool m_dragging = false;

@@ -3,15 +3,14 @@
 #include "DesktopSoundEffects.h"
 #include "EspeakWordVoice.h"
 #include "Fonts.h"
+#include "LazyImportDialog.h"
 #include "MainWindow.h"
 #include "MiniWindow.h"
 #include "ProcessImportRunner.h"
 #include "QtBackgroundWork.h"
 #include "QtDesktopPorts.h"
-#include "QtImportDialog.h"
 #include "QtTextMeasurer.h"
 #include "QtTimer.h"
-#include "ReviewPanel.h"
 #include "SignalCloser.h"
 #include "SpeedControl.h"
 
@@ -94,13 +93,23 @@ struct PlayerApplication::Parts
                   Ports{timers, lessonPlayer, wordPlayer, chosenDialogs ? *chosenDialogs : dialogs,
                         desktop, screen, measurer, chosenRecorder ? *chosenRecorder : recorder,
                         soundEffects, background}),
-          controller(context), window(controller, scale), miniMode(context),
-          miniWindow(miniMode, window), importDialog(new QtImportDialog(&window)),
-          ownMaterial(context, *importDialog, importRunner), speed(context),
+          controller(context), window(controller, scale), miniMode(context), importDialog(window),
+          ownMaterial(context, importDialog, importRunner), speed(context),
           speedControl(new SpeedControl(scale, &window))
     {
         // Only the path is found now: the file is read, and espeak-ng started, on first use.
         context.openWords.attach(OpenDictionary::installedPath(), &wordVoice);
+    }
+
+    /// The compact player's window, built when it is first wanted.
+    MiniWindow& mini()
+    {
+        if (!miniWindow) {
+            miniWindow = std::make_unique<MiniWindow>(miniMode, window);
+            QObject::connect(&controller, &MainController::changed, miniWindow.get(),
+                             &MiniWindow::refresh);
+        }
+        return *miniWindow;
     }
 
     /// The sound devices are opened once the window has painted; the players own the outputs.
@@ -129,11 +138,11 @@ struct PlayerApplication::Parts
     MainController controller;
     MainWindow window;
     MiniModeController miniMode;
-    MiniWindow miniWindow; ///< hides the full window while it shows
+    std::unique_ptr<MiniWindow> miniWindow; ///< hides the full window while it shows; see mini()
     // The kelvaro-tool installed beside the player (the package puts both into /usr/bin).
     ProcessImportRunner importRunner{QCoreApplication::applicationDirPath() +
                                      QStringLiteral("/kelvaro-tool")};
-    QtImportDialog* importDialog; ///< owned by the window
+    LazyImportDialog importDialog;
     OwnMaterialController ownMaterial;
     SpeedController speed;
     SpeedControl* speedControl; ///< owned by the window
@@ -152,9 +161,9 @@ struct PlayerApplication::Parts
         }};
     PracticeLog practiceLog{history, clock};
     ReviewController review{context, clock};
-    ReviewPanel* reviewPanel = new ReviewPanel(review, &window); ///< owned by the window
     SignalCloser signalCloser;
     AfterFirstPaint devicesAfterPaint{[this] {
+        context.dictionary.begin();
         openAudioDevices();
         review.reload(); // the review tab's count: the history is opened once the window shows
         if (checkMicrophone(context.state, context.ports.recorder))
@@ -179,7 +188,7 @@ PlayerApplication::PlayerApplication(const QString& programFolder, Dialogs* dial
     Parts& parts = *m_parts;
     parts.context.history = &parts.history;
     parts.context.practiceLog = &parts.practiceLog;
-    parts.window.setReviewPanel(parts.reviewPanel);
+    parts.window.setReview(parts.review);
     QObject::connect(&parts.window, &MainWindow::reviewOpened, &parts.review,
                      &ReviewController::reload);
     QObject::connect(&parts.review, &ReviewController::changed, &parts.window,
@@ -196,10 +205,10 @@ PlayerApplication::PlayerApplication(const QString& programFolder, Dialogs* dial
                      &MainWindow::refresh);
     // The compact player shares the state: the timers' news reaches it too, and the full
     // window draws what it missed when it comes back.
-    QObject::connect(&parts.window, &MainWindow::miniModeRequested, &parts.miniMode,
-                     &MiniModeController::enter);
-    QObject::connect(&parts.controller, &MainController::changed, &parts.miniWindow,
-                     &MiniWindow::refresh);
+    QObject::connect(&parts.window, &MainWindow::miniModeRequested, &parts.miniMode, [&parts] {
+        parts.mini(); // its window follows the controller from now on
+        parts.miniMode.enter();
+    });
     QObject::connect(&parts.miniMode, &MiniModeController::left, &parts.window,
                      &MainWindow::refresh);
     QObject::connect(&parts.signalCloser, &SignalCloser::closeRequested, &parts.window, [&parts] {
@@ -234,7 +243,7 @@ PlayerApplication::~PlayerApplication()
 
 bool PlayerApplication::start()
 {
-    // The dictionary is read while the window paints; a file that could not be read is
+    // The dictionary is read once the window has painted; a file that could not be read is
     // reported on the window's thread once the load is over.
     MainContext& context = m_parts->context;
     MainWindow* window = &m_parts->window;
@@ -281,7 +290,7 @@ MainController& PlayerApplication::controller()
 
 MiniWindow& PlayerApplication::miniWindow()
 {
-    return m_parts->miniWindow;
+    return m_parts->mini();
 }
 
 MiniModeController& PlayerApplication::miniMode()

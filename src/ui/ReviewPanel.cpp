@@ -128,11 +128,6 @@ void ReviewPanel::refresh()
     m_chart->setDays(summary.days, summary.streak);
 }
 
-int ReviewPanel::dueCount() const
-{
-    return m_controller.summary().dueCount;
-}
-
 void ReviewPanel::wordChosen()
 {
     const int row = m_words->currentRow();

@@ -23,8 +23,6 @@ public:
 
     /// Draws the controller's review as it stands.
     void refresh();
-    /// The number of sentences due, as last read.
-    int dueCount() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

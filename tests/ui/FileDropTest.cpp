@@ -1,5 +1,7 @@
 #include "WindowFixture.h"
 
+#include "ui/ModePanel.h"
+
 #include <QLineEdit>
 #include <QMimeData>
 #include <QUrl>
@@ -45,7 +47,7 @@ TEST_F(FileDropTest, DroppedFilesReachTheImportEvenOverATextBox)
 {
     EXPECT_TRUE(dropOn(&window(), files));
     // A text box would take the names as text: the window takes the files first.
-    auto* box = window().findChild<QLineEdit*>();
+    auto* box = window().panel(Mode::FillIn)->findChild<QLineEdit*>();
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(dropOn(box, files));
     EXPECT_TRUE(box->text().isEmpty());
