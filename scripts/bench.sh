@@ -214,13 +214,16 @@ if align_memory:
     print(f"| Peak memory, aligning 30 minutes | {max(align_memory):.1f} MiB | < 500 MB |")
 else:
     print("| Peak memory, aligning 30 minutes | (not measured) | < 500 MB |")
-for file, what in (("align-quality", "30 minutes, another voice"), ("alsa-quality", "alsa-utils' voice")):
+# The human voice is recorded in a quiet room: its cuts lie close to the speech. The synthetic
+# half hour has a hiss over it, which hides soft edges, so its cuts keep more of the pause.
+for file, what, goal in (("align-quality", "30 minutes, another voice under a hiss", "in the pauses"),
+                         ("alsa-quality", "alsa-utils' human voice", "median < 50 ms")):
     path = os.path.join(out, file)
     text = open(path).read() if os.path.exists(path) else ""
     figures = {k.strip(): v.strip() for k, v in
                (line.split(":", 1) for line in text.splitlines() if ":" in line)}
     print(f"| Aligned sentence edges, {what}: error from the speech edge | "
-          f"{figures.get('boundary error', '(not measured)')} | in the pauses |")
+          f"{figures.get('boundary error', '(not measured)')} | {goal} |")
     print(f"| Aligned sentence edges, {what}: cutting own speech / reaching a neighbour | "
           f"{figures.get('edges cutting their own speech', '?').replace(', reaching a neighbour' + chr(39) + 's:', ' /')} | 0 / 0 |")
 history = {}

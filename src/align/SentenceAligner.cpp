@@ -258,8 +258,9 @@ Result<QVector<AlignedSentence>> alignSentences(const std::vector<float>& monoSa
                          .arg(wholeContrast, 0, 'f', 2)
                          .arg(kMismatchContrast, 0, 'f', 2)};
 
-    const std::vector<SentenceSpan> spans = snapToPauses(
-        mapped, speechPauses(recording.levelsDb, kShortestPauseFrames), recording.frames);
+    const std::vector<SentenceSpan> spans =
+        snapToPauses(mapped, speechPauses(recording.levelsDb, kShortestPauseFrames),
+                     recording.frames, edgeMarginFrames(recording.levelsDb));
     QVector<AlignedSentence> aligned;
     for (size_t k = 0; k < spans.size(); ++k) {
         const SentenceSpan& span = spans[k];

@@ -8,8 +8,7 @@ namespace kelvaro {
 namespace {
 
 constexpr int kReachFrames = 100;  // how far from the warp's guess a pause may lie
-constexpr int kEdgeFrames = 15;    // a sentence's margin of pause before and after its speech
-constexpr double kEdgeShare = 0.4; // never more than this share of the pause
+constexpr double kEdgeShare = 0.4; // a sentence's margin: never more than this share of a pause
 constexpr double kLengthPreference = 0.5; // frames of distance a frame of pause length is worth
 constexpr int kLongEnough = 100;          // a longer pause is no surer a boundary
 
@@ -20,16 +19,15 @@ double fit(const SpeechPause& p, int from, int to)
     return distance - kLengthPreference * std::min(p.length(), kLongEnough);
 }
 
-int margin(const SpeechPause& p)
-{
-    return std::min(kEdgeFrames, int(kEdgeShare * p.length()));
-}
-
 } // namespace
 
 std::vector<SentenceSpan> snapToPauses(const std::vector<std::pair<int, int>>& speech,
-                                       const std::vector<SpeechPause>& pauses, int frames)
+                                       const std::vector<SpeechPause>& pauses, int frames,
+                                       int edgeFrames)
 {
+    auto margin = [edgeFrames](const SpeechPause& p) {
+        return std::min(edgeFrames, int(kEdgeShare * p.length()));
+    };
     const int count = int(speech.size());
     std::vector<SentenceSpan> spans(static_cast<size_t>(count));
     if (count == 0)
@@ -92,7 +90,7 @@ std::vector<SentenceSpan> snapToPauses(const std::vector<std::pair<int, int>>& s
     if (lead >= 0) {
         const SpeechPause& pause = pauses[size_t(lead)];
         spans[0].begin =
-            pause.begin == 0 ? std::max(0, pause.end - kEdgeFrames) : pause.end - margin(pause);
+            pause.begin == 0 ? std::max(0, pause.end - edgeFrames) : pause.end - margin(pause);
         spans[0].beginInPause = true;
     }
     const int lastFloor = count > 1 && taken[size_t(count - 1)] >= 0
@@ -114,7 +112,7 @@ std::vector<SentenceSpan> snapToPauses(const std::vector<std::pair<int, int>>& s
     if (tail >= 0) {
         const SpeechPause& pause = pauses[size_t(tail)];
         spans[size_t(count - 1)].end = pause.end == frames
-                                           ? std::min(frames, pause.begin + kEdgeFrames)
+                                           ? std::min(frames, pause.begin + edgeFrames)
                                            : pause.begin + margin(pause);
         spans[size_t(count - 1)].endInPause = true;
     }

@@ -20,8 +20,10 @@ struct SentenceSpan
 /// order), each edge moved into the nearest fitting pause within reach: a sentence then starts a
 /// little before its first sound and ends a little after its last, and two sentences never
 /// share a frame. An edge with no pause near keeps the warp's place (two neighbours then meet
-/// half-way between their speech).
+/// half-way between their speech). edgeFrames: the pause kept beside the speech (see
+/// edgeMarginFrames), never more than 40 % of a pause between two sentences.
 std::vector<SentenceSpan> snapToPauses(const std::vector<std::pair<int, int>>& speech,
-                                       const std::vector<SpeechPause>& pauses, int frames);
+                                       const std::vector<SpeechPause>& pauses, int frames,
+                                       int edgeFrames = 15);
 
 } // namespace kelvaro

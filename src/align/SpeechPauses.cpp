@@ -3,6 +3,7 @@
 #include "analysis/Percentile.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace kelvaro {
 
@@ -13,6 +14,12 @@ constexpr double kBackgroundShare = 0.1;
 constexpr double kSpeechShare = 0.9;
 constexpr float kThresholdShare = 0.25f;
 constexpr float kUnderSpeechDb = 45;
+// The edge margin: a floor for a silent background, growing with the speech the background's
+// loudness hides (dB between the threshold and kUnderSpeechDb under the speech).
+constexpr double kMarginFloorMs = 40;
+constexpr double kMarginMsPerHiddenDb = 4;
+constexpr double kMarginMostMs = 150;
+constexpr double kFrameMs = 10;
 
 } // namespace
 
@@ -21,6 +28,14 @@ float pauseThresholdDb(const std::vector<float>& levelsDb)
     const float background = percentile(levelsDb, kBackgroundShare, kSilentDb);
     const float speech = percentile(levelsDb, kSpeechShare, kSilentDb);
     return std::max(background + kThresholdShare * (speech - background), speech - kUnderSpeechDb);
+}
+
+int edgeMarginFrames(const std::vector<float>& levelsDb)
+{
+    const float speech = percentile(levelsDb, kSpeechShare, kSilentDb);
+    const double hiddenDb = std::max(0.0f, pauseThresholdDb(levelsDb) - (speech - kUnderSpeechDb));
+    const double ms = std::min(kMarginMostMs, kMarginFloorMs + kMarginMsPerHiddenDb * hiddenDb);
+    return int(std::ceil(ms / kFrameMs));
 }
 
 std::vector<SpeechPause> speechPauses(const std::vector<float>& levelsDb, int shortestFrames)

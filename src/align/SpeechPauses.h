@@ -24,6 +24,12 @@ float pauseThresholdDb(const std::vector<float>& levelsDb);
 /// recording's lead and tail silences count. In order.
 std::vector<SpeechPause> speechPauses(const std::vector<float>& levelsDb, int shortestFrames);
 
+/// How many frames of pause a sentence keeps before and after the speech found, from a
+/// recording's frame levels: a few where the pauses are silent, since the threshold then finds
+/// the speech's edges to a frame; more the louder the background, which hides soft onsets and
+/// tails under the threshold (at most 150 ms).
+int edgeMarginFrames(const std::vector<float>& levelsDb);
+
 /// Bursts this short (in frames) inside a pause do not end it.
 constexpr int kClickFrames = 3;
 

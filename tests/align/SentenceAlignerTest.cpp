@@ -2,6 +2,7 @@
 
 #include "align/SentenceAligner.h"
 #include "align/SentenceBoundaries.h"
+#include "align/SpeechPauses.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,7 @@ TEST(SentenceAligner, EachSentenceHoldsItsOwnSpeechAndNoneOfItsNeighbours)
         const char* what;
         std::function<SpokenFixture()> make;
         std::vector<qint64> priorShiftMs; ///< empty: plain text; else timed, off by these
+        qint64 medianMs = 50; ///< the median distance of a cut from the speech's edge, at most
     };
     FixturePlan noisy;
     noisy.pausesMs = {600, 1200, 500};
@@ -58,9 +60,11 @@ TEST(SentenceAligner, EachSentenceHoldsItsOwnSpeechAndNoneOfItsNeighbours)
              return spokenFixture(kSentences, plan);
          },
          {}},
+        // A hiss hides soft onsets and tails: the cuts keep more pause.
         {"noise under a voice of uneven pace",
          [&] { return spokenFixture(kSentences, noisy); },
-         {}},
+         {},
+         150},
         {"a slower, lower voice", [&] { return spokenFixture(kSentences, slowMan); }, {}},
         {"a person's voice (alsa-utils)",
          [] {
@@ -69,7 +73,8 @@ TEST(SentenceAligner, EachSentenceHoldsItsOwnSpeechAndNoneOfItsNeighbours)
          {}},
         {"a timed transcript up to a second off",
          [&] { return spokenFixture(kSentences, noisy); },
-         {700, -900, 400, -300, 1000, -600, 200}},
+         {700, -900, 400, -300, 1000, -600, 200},
+         150},
     };
     for (const Case& c : cases) {
         const SpokenFixture fixture = c.make();
@@ -90,6 +95,7 @@ TEST(SentenceAligner, EachSentenceHoldsItsOwnSpeechAndNoneOfItsNeighbours)
         EXPECT_EQ(report.neighbourIncluded, 0) << c.what << "\n" << describe(fixture, *aligned);
         // In the pause, close to the speech: no sentence carries a long silence.
         EXPECT_LE(report.worstMs(), 250) << c.what << "\n" << describe(fixture, *aligned);
+        EXPECT_LT(report.medianMs(), c.medianMs) << c.what << "\n" << describe(fixture, *aligned);
         for (const AlignedSentence& sentence : *aligned) {
             EXPECT_GE(sentence.confidence, 0.0) << c.what;
             EXPECT_LE(sentence.confidence, 1.0) << c.what;
@@ -202,3 +208,27 @@ TEST(SentenceBoundaries, EdgesGoIntoTheFittingPauseOrMeetHalfWay)
 }
 
 } // namespace
+
+TEST(SpeechPauses, TheEdgeMarginGrowsWithTheBackgroundThatHidesSoftEdges)
+{
+    // Half the frames speech at -20 dB, half background at the level given.
+    auto levels = [](float backgroundDb) {
+        std::vector<float> l(200, -20.0f);
+        std::fill(l.begin(), l.begin() + 100, backgroundDb);
+        return l;
+    };
+    struct Case
+    {
+        const char* what;
+        float backgroundDb;
+        int frames;
+    };
+    const Case cases[] = {
+        {"digital silence: the edges are found to a frame", -120, 4},
+        {"a quiet room, 50 dB under the speech", -70, 7},
+        {"a hiss 35 dB under the speech hides ~19 dB of it", -55, 12},
+        {"a hiss almost as loud as the speech: at most 150 ms", -22, 15},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(edgeMarginFrames(levels(c.backgroundDb)), c.frames) << c.what;
+}
