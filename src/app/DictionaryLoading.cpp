@@ -34,6 +34,12 @@ void DictionaryLoading::begin()
     start(path, std::move(finished));
 }
 
+void DictionaryLoading::finish()
+{
+    m_later.reset();
+    settle();
+}
+
 void DictionaryLoading::start(const QString& path, std::function<void()> finished)
 {
     m_later.reset();

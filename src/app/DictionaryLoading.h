@@ -33,6 +33,8 @@ public:
     void startLater(const QString& path, std::function<void()> finished = {});
     /// Starts the load kept by startLater; nothing when there is none waiting.
     void begin();
+    /// Waits for a load under way; a load kept for later is dropped, not started.
+    void finish();
     /// The dictionary, after waiting for the load; empty when the file could not be read.
     const Dictionary& get();
     /// The load's error message, once: empty when it read, or when it was taken before.

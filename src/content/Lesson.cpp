@@ -2,6 +2,8 @@
 
 #include "TextRules.h"
 
+#include <QVarLengthArray>
+
 #include <atomic>
 
 namespace kelvaro {
@@ -230,15 +232,26 @@ QVector<Segment> recordSegments(QStringView record)
 
 QString englishDisplayText(QStringView record)
 {
-    const QVector<SegmentView> segments = recordSegmentViews(record);
-    qsizetype length = 0;
-    for (const SegmentView& segment : segments)
-        length += segment.display.size();
-    QString text;
-    text.reserve(length);
-    for (const SegmentView& segment : segments)
-        text += segment.display;
-    return text;
+    // The segments' display parts as recordSegmentViews finds them, gathered in one pass: a
+    // lesson's translation page asks this of every sentence each time it opens.
+    QVarLengthArray<QChar, 512> shown;
+    qsizetype open = -1;   // the "^" that opened the segment being read
+    qsizetype dollar = -1; // its first "$", where its display part ends
+    for (qsizetype i = 0; i < record.size() && record[i] != u'#'; ++i) {
+        const QChar c = record[i];
+        if (c == u'^') {
+            if (open >= 0) {
+                const QStringView display =
+                    record.mid(open + 1, (dollar >= 0 ? dollar : i) - open - 1);
+                shown.append(display.data(), display.size());
+            }
+            open = i;
+            dollar = -1;
+        } else if (c == u'$' && open >= 0 && dollar < 0) {
+            dollar = i;
+        }
+    }
+    return QString(shown.constData(), shown.size());
 }
 
 bool isDictated(QStringView record)

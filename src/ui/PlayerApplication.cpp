@@ -238,7 +238,8 @@ PlayerApplication::PlayerApplication(const QString& programFolder, Dialogs* dial
 
 PlayerApplication::~PlayerApplication()
 {
-    m_parts->context.dictionary.get(); // the load's thread is done before the window goes
+    // The load's thread is done before the window goes; a load not begun is not begun now.
+    m_parts->context.dictionary.finish();
 }
 
 bool PlayerApplication::start()

@@ -46,4 +46,10 @@ TEST(DictionaryLoading, AWordWantedFirstStartsTheLoadAndALaterBeginDoesNothing)
     replaced.begin();
     EXPECT_FALSE(replaced.lookUpWord(u"hello").found);
     EXPECT_EQ(finished, 1);
+
+    // Closing before the load began does not begin it.
+    DictionaryLoading closed;
+    closed.startLater(folder.path(QStringLiteral("lib.dll")), [&finished] { ++finished; });
+    closed.finish();
+    EXPECT_EQ(finished, 1);
 }
