@@ -3,6 +3,7 @@
 #include <QSysInfo>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <iconv.h>
 #include <unordered_map>
@@ -97,33 +98,40 @@ bool isCp936Pair(const char* p, size_t left)
     return trail >= 0x40 && trail <= 0xFE && trail != 0x7F;
 }
 
-// Decodes bytes from in to end into out, which has room for them; returns the end of what it
-// wrote.
-char16_t* decodeRun(iconv_t handle, const char* in, const char* end, char16_t* out, bool cp936)
+// Decodes from in through stretchEnd into out; a character cut at stretchEnd takes as many of
+// the bytes after it (up to end) as it needs. Returns where the decoded text ends in out, and
+// moves in past the bytes decoded.
+char16_t* decodeStretch(iconv_t handle, const char*& in, const char* stretchEnd, const char* end,
+                        char16_t* out, const char16_t* outEnd, bool cp936)
 {
     char* from = const_cast<char*>(in);
-    size_t inLeft = size_t(end - in);
+    const char* limit = stretchEnd;
     char* outPtr = reinterpret_cast<char*>(out);
-    size_t outLeft = inLeft * 2;
     iconv(handle, nullptr, nullptr, nullptr, nullptr);
-    while (inLeft > 0) {
+    while (from < limit) {
+        size_t inLeft = size_t(limit - from);
+        size_t outLeft = size_t(reinterpret_cast<const char*>(outEnd) - outPtr);
         if (iconv(handle, &from, &inLeft, &outPtr, &outLeft) != size_t(-1))
             break;
         if (inLeft == 0)
             break;
-        // A byte that starts no valid character (or a truncated one at the end): replace it
-        // and go on with the next byte, so decoding always advances.
-        if (outLeft < 2)
+        if (errno == EINVAL && limit < end) {
+            ++limit; // a character cut at the stretch's end: its next byte is ASCII-looking
+            continue;
+        }
+        // A byte that starts no valid character (or a truncated one at the very end): replace
+        // it and go on with the next byte, so decoding always advances.
+        if (errno == E2BIG || outLeft < 2)
             break;
         const char16_t replacement = u'\uFFFD';
         memcpy(outPtr, &replacement, 2);
         outPtr += 2;
-        outLeft -= 2;
-        const size_t skipped = cp936 && isCp936Pair(from, inLeft) ? 2 : 1;
+        const size_t skipped = cp936 && isCp936Pair(from, size_t(end - from)) ? 2 : 1;
         from += skipped;
-        inLeft -= skipped;
+        limit = std::max<const char*>(limit, from);
         iconv(handle, nullptr, nullptr, nullptr, nullptr);
     }
+    in = std::max<const char*>(from, limit);
     return reinterpret_cast<char16_t*>(outPtr);
 }
 
@@ -150,10 +158,11 @@ QString decodeWith(iconv_t handle, const QByteArray& bytes, int codePage)
     // One byte never gives more than one UTF-16 unit in these code pages (UTF-8 included).
     QString out(bytes.size(), Qt::Uninitialized);
     char16_t* const outStart = reinterpret_cast<char16_t*>(out.data());
+    const char16_t* const outEnd = outStart + out.size();
     const char* in = bytes.constData();
     const char* const end = in + bytes.size();
     if (!keepsAscii(codePage)) {
-        out.truncate(decodeRun(handle, in, end, outStart, cp936) - outStart);
+        out.truncate(decodeStretch(handle, in, end, end, outStart, outEnd, cp936) - outStart);
         return out;
     }
     char16_t* outPtr = outStart;
@@ -161,13 +170,13 @@ QString decodeWith(iconv_t handle, const QByteArray& bytes, int codePage)
     while (in < end) {
         while (in < end && !high(*in))
             *outPtr++ = char16_t(static_cast<unsigned char>(*in++));
-        // A stretch of characters beyond ASCII: each lead byte takes the byte after it along,
-        // whatever it is, so no character is cut in two.
-        const char* const stretch = in;
-        while (in < end && high(*in))
-            in += (end - in >= 2) ? 2 : 1;
-        if (in > stretch)
-            outPtr = decodeRun(handle, stretch, in, outPtr, cp936);
+        // A stretch of bytes beyond ASCII; the converter takes the ASCII-looking byte after it
+        // too when the stretch ends inside a character (a trail byte, GB18030's digits).
+        const char* stretchEnd = in;
+        while (stretchEnd < end && high(*stretchEnd))
+            ++stretchEnd;
+        if (stretchEnd > in)
+            outPtr = decodeStretch(handle, in, stretchEnd, end, outPtr, outEnd, cp936);
     }
     out.truncate(outPtr - outStart);
     return out;

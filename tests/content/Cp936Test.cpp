@@ -112,6 +112,9 @@ TEST(Cp936, AsciiBetweenOtherCharactersInEveryPage)
         // A trail byte in the ASCII range stays with its lead, wherever the stretch ends.
         {"Lesson \xb5\xda\x31\xbf\xce: \x81\x40@\x95\x5c\\", 936, u"Lesson 第1课: 丂@昞\\"},
         {"ab\x81", 936, u"ab\uFFFD"},
+        // A one-byte character beyond ASCII (the euro sign) before a pair whose trail looks
+        // like ASCII: the stretch cannot be cut two bytes at a time.
+        {"\x80\x98\x4fx \x80\x80\x95\x5c", 936, u"€極x €€昞"},
         {"\x81\x30\x81\x30x\x81\x30\x81\x31.", kGb18030CodePage, u"\u0080x\u0081."},
         {"na\xc3\xafve \xe4\xb8\xad"
          "a\xe6\x96\x87",
