@@ -48,6 +48,8 @@ PACKAGES=(
   curl
   # demo content generator tools
   espeak-ng lame sox libsox-fmt-mp3
+  # a person's voice with known pauses for the aligner's tests (/usr/share/sounds/alsa)
+  alsa-utils
   # a sound server with a null sink, for the test that records what the player plays
   pulseaudio pulseaudio-utils
   # scripts/bench.sh reads the benchmarks' figures with python3
@@ -58,7 +60,7 @@ PACKAGES=(
   dpkg-dev fakeroot lintian desktop-file-utils
 )
 if ((REFERENCE)); then
-  PACKAGES+=(praat alsa-utils)
+  PACKAGES+=(praat)
 fi
 
 missing=()
