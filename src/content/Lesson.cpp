@@ -63,6 +63,9 @@ Result<Lesson> parseLesson(const QString& text, const QString& fileName)
     if (t.back() != u'*' || t.size() < 1)
         return Error{refusal(fileName, QStringLiteral("文件没有以“*”结尾"))};
 
+    const qsizetype stars = occurrences(t, u'*');
+    lesson.records.reserve(stars - 1);
+    lesson.sentences.reserve(stars - 1);
     qsizetype previous = 0;
     while (previous < t.size() - 1) {
         const qsizetype next = t.indexOf(u'*', previous + 1);
@@ -78,7 +81,7 @@ Result<Lesson> parseLesson(const QString& text, const QString& fileName)
         previous = next;
     }
     lesson.sentenceCount = int(lesson.records.size());
-    lesson.keyWordCount = int(t.count(kKeyWordMark));
+    lesson.keyWordCount = int(occurrences(t, kKeyWordMark));
     for (const SentenceFields& sentence : lesson.sentences) {
         if (sentence.done)
             ++lesson.dictatedCount;

@@ -112,6 +112,14 @@ bool equalsIgnoreAsciiCase(QStringView a, QStringView b)
     return true;
 }
 
+qsizetype occurrences(QStringView text, QChar c)
+{
+    qsizetype count = 0;
+    for (qsizetype at = text.indexOf(c); at >= 0; at = text.indexOf(c, at + 1))
+        ++count;
+    return count;
+}
+
 qsizetype indexOfIgnoreAsciiCase(QStringView haystack, QStringView needle, qsizetype from)
 {
     if (from < 0)

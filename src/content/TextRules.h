@@ -19,6 +19,10 @@ bool equalsIgnoreAsciiCase(QStringView a, QStringView b);
 /// none.
 qsizetype indexOfIgnoreAsciiCase(QStringView haystack, QStringView needle, qsizetype from = 0);
 
+/// How many times c stands in text. Found by Qt's vectorised search, which passes over the long
+/// stretches between scarce characters (a lesson's "*" or "◆") many units at a time.
+qsizetype occurrences(QStringView text, QChar c);
+
 /// ASCII lower case of one character; every other character unchanged.
 inline QChar asciiLower(QChar c)
 {

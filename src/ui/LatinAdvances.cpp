@@ -46,13 +46,19 @@ qint32 LatinAdvances::pair(int a, int b)
 
 qreal LatinAdvances::horizontalAdvance(QStringView text)
 {
-    qint64 steps = 0;
-    int previous = -1;
-    for (const QChar c : text) {
-        const int index = c.unicode() - kFirst;
-        steps += m_advances[index];
-        if (previous >= 0)
-            steps += pair(previous, index);
+    if (text.isEmpty())
+        return 0;
+    const char16_t* c = text.utf16();
+    const char16_t* const end = c + text.size();
+    int previous = *c - kFirst;
+    qint64 steps = m_advances[size_t(previous)];
+    const qint32* const pairs = m_pairs.data();
+    for (++c; c != end; ++c) {
+        const int index = *c - kFirst;
+        steps += m_advances[size_t(index)];
+        // Nearly every pair is known after the first few texts: the table is read in line.
+        const qint32 known = pairs[size_t(previous) * kCount + size_t(index)];
+        steps += known != kUnknown ? known : pair(previous, index);
         previous = index;
     }
     // Qt sums its advances in 1/64 pixel steps and converts the sum alike.
