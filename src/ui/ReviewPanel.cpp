@@ -5,6 +5,7 @@
 #include "Theme.h"
 
 #include "app/ReviewController.h"
+#include "history/PatternAnalysis.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -110,21 +111,7 @@ void ReviewPanel::refresh()
     m_words->blockSignals(false);
     wordChosen();
 
-    QStringList patterns;
-    int shown = 0;
-    for (const PatternCount& pattern : summary.patterns) {
-        if (pattern.pattern == SpellingPattern::Other || shown == 3)
-            continue;
-        ++shown;
-        patterns << QStringLiteral("%1. %2（%3次），例：把 %4 写成 %5\n    %6")
-                        .arg(shown)
-                        .arg(patternName(pattern.pattern))
-                        .arg(pattern.count)
-                        .arg(pattern.exampleWord, pattern.exampleTyped,
-                             patternAdvice(pattern.pattern));
-    }
-    m_patterns->setText(patterns.isEmpty() ? QStringLiteral("还没有拼写错误的记录。")
-                                           : patterns.join(QLatin1Char('\n')));
+    m_patterns->setText(patternAnalysisText(summary.patterns));
     m_chart->setDays(summary.days, summary.streak);
 }
 
@@ -192,10 +179,12 @@ void ReviewPanel::layoutChildren()
     y += title + 2;
     const int hearWidth = title + 14;
     m_hear->setGeometry(right, y, hearWidth, title + 4);
-    m_drill->setGeometry(right + hearWidth + 4, y, half / 2, title + 4);
-    m_drillResult->setGeometry(right + hearWidth + 8 + half / 2, y, half - hearWidth - 8 - half / 2,
-                               title + 4);
-    y += title + 10;
+    // The box takes the rest of the row, so its hint is read whole; what a check says ("不对，
+    // 正确拼写：…" with a long word) has a line of its own under it.
+    m_drill->setGeometry(right + hearWidth + 4, y, half - hearWidth - 4, title + 4);
+    y += title + 6;
+    m_drillResult->setGeometry(right, y, half, title);
+    y += title + 4;
     m_patternsTitle->setGeometry(right, y, half, title);
     y += row;
     m_patterns->setGeometry(right, y, half, top + upper - y);

@@ -1,4 +1,5 @@
 #include "history/SpellingPattern.h"
+#include "history/PatternAnalysis.h"
 
 #include <QRegularExpression>
 
@@ -78,5 +79,44 @@ TEST(SpellingPatternTest, EveryPatternHasChineseNameAdviceAndAKey)
             QRegularExpression(QStringLiteral("[\\x{4e00}-\\x{9fff}]"))));
         EXPECT_FALSE(keys.contains(patternKey(pattern)));
         keys << patternKey(pattern);
+    }
+}
+
+TEST(SpellingPatternTest, TheAnalysisListsThreeKnownPatternsAndNeverDeniesMisspellings)
+{
+    const PatternCount other{SpellingPattern::Other, 4, QStringLiteral("excuce"),
+                             QStringLiteral("excuse")};
+    const PatternCount vowel{SpellingPattern::Vowel, 3, QStringLiteral("sheep"),
+                             QStringLiteral("ship")};
+    const PatternCount th{SpellingPattern::Th, 2, QStringLiteral("sink"), QStringLiteral("think")};
+    const PatternCount lr{SpellingPattern::LR, 1, QStringLiteral("right"), QStringLiteral("light")};
+    const PatternCount vw{SpellingPattern::VW, 1, QStringLiteral("wery"), QStringLiteral("very")};
+    const struct
+    {
+        const char* what;
+        std::vector<PatternCount> patterns;
+        QStringList says;    ///< each stands in the text
+        QStringList saysNot; ///< none stands in it
+    } cases[] = {
+        {"nothing recorded", {}, {QStringLiteral("还没有拼写错误的记录")}, {QStringLiteral("1.")}},
+        {"only misspellings of no known pattern",
+         {other},
+         {QStringLiteral("看不出常见的规律")},
+         {QStringLiteral("还没有"), QStringLiteral("1.")}},
+        {"the unclassified left out, the first three known ones listed in order",
+         {other, vowel, th, lr, vw},
+         {QStringLiteral("1. %1（3次），例：把 ship 写成 sheep")
+              .arg(patternName(SpellingPattern::Vowel)),
+          QStringLiteral("2. %1（2次）").arg(patternName(SpellingPattern::Th)),
+          QStringLiteral("3. %1（1次）").arg(patternName(SpellingPattern::LR)),
+          patternAdvice(SpellingPattern::Vowel)},
+         {QStringLiteral("4."), QStringLiteral("excuce"), patternName(SpellingPattern::VW)}},
+    };
+    for (const auto& c : cases) {
+        const QString text = patternAnalysisText(c.patterns);
+        for (const QString& part : c.says)
+            EXPECT_TRUE(text.contains(part)) << c.what << ": " << text.toStdString();
+        for (const QString& part : c.saysNot)
+            EXPECT_FALSE(text.contains(part)) << c.what << ": " << text.toStdString();
     }
 }
