@@ -8,6 +8,7 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/channel_layout.h>
+#include <libavutil/log.h>
 #include <libavutil/opt.h>
 #include <libswresample/swresample.h>
 }
@@ -250,6 +251,9 @@ private:
 
 Status transcodeToMp3(const QString& source, const QString& mp3Path, const ImportProgress& progress)
 {
+    // What goes wrong is told in the import's own words; the decoders' warnings about the
+    // timestamps of a stream's padding and the like only clutter the terminal.
+    av_log_set_level(AV_LOG_ERROR);
     return Transcoding(source, mp3Path, progress).run();
 }
 
