@@ -53,7 +53,7 @@ Result<ImportedRecords> buildRecords(const Transcript& transcript, const QString
 
         const QVector<SentenceSegment> segments = segmentPlainSentence(cue.english, words);
         const QString chinese = fieldSafeText(cue.chinese).simplified();
-        lesson.sentences.append({displayText(segments), chinese, cue.startMs, end});
+        lesson.sentences.append({displayText(segments), chinese, cue.startMs, end, std::nullopt});
         lesson.records.append(recordText(englishField(segments), chinese,
                                          millisecondsText(cue.startMs), millisecondsText(end),
                                          QString()));
