@@ -1,13 +1,8 @@
 #include "LatinAdvances.h"
 
 #include <cmath>
-#include <limits>
 
 namespace kelvaro {
-
-namespace {
-constexpr qint32 kUnknown = std::numeric_limits<qint32>::min();
-} // namespace
 
 LatinAdvances::LatinAdvances(const QFont& font)
     : m_metrics(font), m_pairs(size_t(kCount) * kCount, kUnknown)
@@ -34,31 +29,23 @@ qint32 LatinAdvances::shaped(const QString& text)
     return qint32(whole);
 }
 
-qint32 LatinAdvances::pair(int a, int b)
+qint32 LatinAdvances::measurePair(int a, int b)
 {
-    qint32& known = m_pairs[size_t(a) * kCount + b];
-    if (known == kUnknown) {
-        const QChar both[] = {QChar(kFirst + a), QChar(kFirst + b)};
-        known = shaped(QString(both, 2)) - m_advances[a] - m_advances[b];
-    }
-    return known;
+    const QChar both[] = {QChar(kFirst + a), QChar(kFirst + b)};
+    const qint32 adjustment = shaped(QString(both, 2)) - m_advances[a] - m_advances[b];
+    m_pairs[size_t(a) * kCount + size_t(b)] = adjustment;
+    return adjustment;
 }
 
 qreal LatinAdvances::horizontalAdvance(QStringView text)
 {
-    if (text.isEmpty())
-        return 0;
-    const char16_t* c = text.utf16();
-    const char16_t* const end = c + text.size();
-    int previous = *c - kFirst;
-    qint64 steps = m_advances[size_t(previous)];
-    const qint32* const pairs = m_pairs.data();
-    for (++c; c != end; ++c) {
-        const int index = *c - kFirst;
-        steps += m_advances[size_t(index)];
-        // Nearly every pair is known after the first few texts: the table is read in line.
-        const qint32 known = pairs[size_t(previous) * kCount + size_t(index)];
-        steps += known != kUnknown ? known : pair(previous, index);
+    qint64 steps = 0;
+    int previous = -1;
+    for (const QChar c : text) {
+        const int index = c.unicode() - kFirst;
+        steps += m_advances[index];
+        if (previous >= 0)
+            steps += pair(previous, index);
         previous = index;
     }
     // Qt sums its advances in 1/64 pixel steps and converts the sum alike.

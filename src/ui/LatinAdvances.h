@@ -4,6 +4,7 @@
 #include <QStringView>
 
 #include <array>
+#include <limits>
 #include <vector>
 
 namespace kelvaro {
@@ -34,8 +35,16 @@ private:
 
     /// The advance of text, shaped by Qt, in 1/64 pixel.
     qint32 shaped(const QString& text);
-    /// The adjustment of the pair (a, b), measured the first time it is asked for.
-    qint32 pair(int a, int b);
+    static constexpr qint32 kUnknown = std::numeric_limits<qint32>::min();
+
+    /// The adjustment of the pair (a, b), measured the first time it is asked for. Nearly every
+    /// pair is known after the first few texts, so the table is read in line.
+    qint32 pair(int a, int b)
+    {
+        const qint32 known = m_pairs[size_t(a) * kCount + size_t(b)];
+        return known != kUnknown ? known : measurePair(a, b);
+    }
+    qint32 measurePair(int a, int b);
 
     QFontMetricsF m_metrics;
     bool m_exact = true;
