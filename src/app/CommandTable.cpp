@@ -18,16 +18,20 @@ namespace kelvaro {
 
 namespace {
 
-/// One row of the command table: the command, the keys that perform it in the modes named
-/// (a row with keys but no modes serves every mode that no row of the same key names), the
-/// buttons (by object name) that perform it, and what it does. The action returns whether it
-/// did something.
+/// Whether a panel shows a button for the command (its object name is the command's name).
+enum class Button : bool { None, OnPanel };
+
+/// One row of the command table: the command and its name, the keys that perform it in the
+/// modes named (a row with keys but no modes serves every mode that no row of the same key
+/// names), whether panels show a button for it, and what it does. The action returns whether
+/// it did something.
 struct CommandRow
 {
     Command command;
+    const char16_t* name;
     std::initializer_list<WindowKey> keys;
     std::initializer_list<Mode> modes;
-    std::initializer_list<const char16_t*> buttons;
+    Button button;
     bool (*action)(MainContext&);
 };
 
@@ -48,12 +52,12 @@ template <bool (*move)(MainContext&)> bool spellingMoveByKey(MainContext& contex
 
 bool previousKeyWord(MainContext& context)
 {
-    return context.state.fillIn.Command5Enabled && stepKeyWord(context, false);
+    return context.state.fillIn.previousKeyWordEnabled && stepKeyWord(context, false);
 }
 
 bool nextKeyWord(MainContext& context)
 {
-    return context.state.fillIn.Command1Enabled && stepKeyWord(context, true);
+    return context.state.fillIn.nextKeyWordEnabled && stepKeyWord(context, true);
 }
 
 bool readFillInSentence(MainContext& context)
@@ -115,102 +119,181 @@ bool playTake(MainContext& context)
 // do nothing.
 const CommandRow kCommandTable[] = {
     // acts only while the fill-in bubble shows
-    {Command::EmptyFilledBlank, {WindowKey::Backspace}, {}, {}, fillInBackspace},
-    {Command::HoldCtrl, {WindowKey::Ctrl}, {}, {}, holdCtrl},
-    {Command::PreviousKeyWord, {WindowKey::PageUp}, {Mode::FillIn}, {u"Command5"}, previousKeyWord},
+    {Command::EmptyFilledBlank,
+     u"EmptyFilledBlank",
+     {WindowKey::Backspace},
+     {},
+     Button::None,
+     fillInBackspace},
+    {Command::HoldCtrl, u"HoldCtrl", {WindowKey::Ctrl}, {}, Button::None, holdCtrl},
+    {Command::PreviousKeyWord,
+     u"PreviousKeyWord",
+     {WindowKey::PageUp},
+     {Mode::FillIn},
+     Button::OnPanel,
+     previousKeyWord},
     {Command::SpellingPreviousByKey,
+     u"SpellingPreviousByKey",
      {WindowKey::PageUp},
      {Mode::FreeSpelling},
-     {},
+     Button::None,
      spellingMoveByKey<offeredPreviousSentence>},
     {Command::PreviousSentence,
+     u"PreviousSentence",
      {WindowKey::PageUp},
      {},
-     {u"SenBackCommand", u"WordBackCommand", u"VoiceBackCommand1"},
+     Button::OnPanel,
      offeredPreviousSentence},
-    {Command::NextKeyWord, {WindowKey::PageDown}, {Mode::FillIn}, {u"Command1"}, nextKeyWord},
+    {Command::NextKeyWord,
+     u"NextKeyWord",
+     {WindowKey::PageDown},
+     {Mode::FillIn},
+     Button::OnPanel,
+     nextKeyWord},
     {Command::SpellingNextByKey,
+     u"SpellingNextByKey",
      {WindowKey::PageDown},
      {Mode::FreeSpelling},
-     {},
+     Button::None,
      spellingMoveByKey<offeredNextSentence>},
     {Command::NextSentence,
+     u"NextSentence",
      {WindowKey::PageDown},
      {},
-     {u"SenNextCommand", u"WordNextCommand", u"VoiceNextCommand"},
+     Button::OnPanel,
      offeredNextSentence},
-    {Command::FirstKeyWord, {WindowKey::Home}, {Mode::FillIn}, {u"Command6"}, firstKeyWord},
+    {Command::FirstKeyWord,
+     u"FirstKeyWord",
+     {WindowKey::Home},
+     {Mode::FillIn},
+     Button::OnPanel,
+     firstKeyWord},
     {Command::FirstSentence,
+     u"FirstSentence",
      {WindowKey::Home},
      {},
-     {u"SenBegainCommand", u"WordBegainCommand", u"VoiceBegainCommand"},
+     Button::OnPanel,
      offeredFirstSentence},
-    {Command::MeaningHint, {WindowKey::F1}, {Mode::FillIn}, {}, fillInHintKey<FillInHint::Meaning>},
-    {Command::SpeakHint, {WindowKey::F2}, {Mode::FillIn}, {}, fillInHintKey<FillInHint::Speak>},
+    {Command::MeaningHint,
+     u"MeaningHint",
+     {WindowKey::F1},
+     {Mode::FillIn},
+     Button::None,
+     fillInHintKey<FillInHint::Meaning>},
+    {Command::SpeakHint,
+     u"SpeakHint",
+     {WindowKey::F2},
+     {Mode::FillIn},
+     Button::None,
+     fillInHintKey<FillInHint::Speak>},
     {Command::TranscriptionHint,
+     u"TranscriptionHint",
      {WindowKey::F3},
      {Mode::FillIn},
-     {},
+     Button::None,
      fillInHintKey<FillInHint::Transcription>},
     {Command::WordHint,
+     u"WordHint",
      {WindowKey::F4, WindowKey::F6},
      {Mode::FillIn},
-     {},
+     Button::None,
      fillInHintKey<FillInHint::Word>},
     {Command::ProgressiveHint,
+     u"ProgressiveHint",
      {WindowKey::F5},
      {Mode::DictationTest},
-     {u"Command2"},
+     Button::OnPanel,
      always<progressiveHint>},
     {Command::DirectHint,
+     u"DirectHint",
      {WindowKey::F6},
      {Mode::DictationTest},
-     {u"Command3"},
+     Button::OnPanel,
      always<directHint>},
     {Command::ReadFillInSentence,
+     u"ReadFillInSentence",
      {WindowKey::F7},
      {Mode::FillIn},
-     {u"Command8"},
+     Button::OnPanel,
      readFillInSentence},
-    {Command::PlayForMode, {WindowKey::F7}, {}, {}, playForMode},
+    {Command::PlayForMode, u"PlayForMode", {WindowKey::F7}, {}, Button::None, playForMode},
     {Command::CueEnglish,
+     u"CueEnglish",
      {WindowKey::F8},
      {Mode::FreeSpelling},
-     {u"CueEnglishCommand"},
+     Button::OnPanel,
      always<cueEnglish>},
     {Command::CueChinese,
+     u"CueChinese",
      {WindowKey::F9},
      {Mode::FreeSpelling},
-     {u"CueChineseCommand"},
+     Button::OnPanel,
      always<cueChinese>},
-    {Command::FillInAnswer, {WindowKey::F10}, {Mode::FillIn}, {u"Command9"}, fillInAnswer},
+    {Command::FillInAnswer,
+     u"FillInAnswer",
+     {WindowKey::F10},
+     {Mode::FillIn},
+     Button::OnPanel,
+     fillInAnswer},
     {Command::DictationRedo,
+     u"DictationRedo",
      {WindowKey::F12},
      {Mode::DictationTest},
-     {u"WriteRestCommand"},
+     Button::OnPanel,
      always<resetDictationSentence>},
-    {Command::ResetRecall, {WindowKey::F12}, {Mode::Recall}, {u"WordRestCommand"}, recallReset},
+    {Command::ResetRecall,
+     u"ResetRecall",
+     {WindowKey::F12},
+     {Mode::Recall},
+     Button::OnPanel,
+     recallReset},
     // Buttons only
-    {Command::ReadSentence,
+    {Command::ReadSentence, u"ReadSentence", {}, {}, Button::OnPanel, always<readAloud>},
+    {Command::ReadBlankWord, u"ReadBlankWord", {}, {}, Button::OnPanel, always<readBlankWord>},
+    {Command::SpellingFirst,
+     u"SpellingFirst",
      {},
      {},
-     {u"SenPlayCommand", u"WordReadCommand", u"SoftwareVoiceCommand"},
-     always<readAloud>},
-    {Command::ReadBlankWord, {}, {}, {u"Command7"}, always<readBlankWord>},
-    {Command::SpellingFirst, {}, {}, {u"WriteSenBegainCommand"}, always<spellingFirstSentence>},
-    {Command::SpellingPrevious, {}, {}, {u"WriteSenBackCommand"}, always<spellingPreviousSentence>},
-    {Command::SpellingNext, {}, {}, {u"WriteSenNextCommand"}, always<spellingNextSentence>},
-    {Command::SpellingRead, {}, {}, {u"WriteSenPlayCommand"}, always<spellingReadAloud>},
-    {Command::DictationFirst, {}, {}, {u"WriteBegainCommand"}, always<dictationFirstSentence>},
-    {Command::DictationPrevious, {}, {}, {u"WriteBackCommand"}, always<dictationPreviousSentence>},
-    {Command::DictationNext, {}, {}, {u"WriteNextCommand"}, always<dictationNextSentence>},
-    {Command::DictationRead, {}, {}, {u"WriteReadCommand"}, always<dictationReadAloud>},
-    {Command::Record, {}, {}, {u"RecordCommand"}, record},
-    {Command::StopRecording, {}, {}, {u"RecordStopCommand"}, stopRecordingTake},
-    {Command::PlayTake, {}, {}, {u"UserVoiceCommand"}, playTake},
-    {Command::ReadAll, {}, {}, {u"AllReadCommand"}, always<allReadClicked>},
-    {Command::PauseReading, {}, {}, {u"PauseReadCommand"}, always<pauseReadClicked>},
-    {Command::ResetTranslation, {}, {}, {u"ResetCommand"}, always<resetTranslation>},
+     Button::OnPanel,
+     always<spellingFirstSentence>},
+    {Command::SpellingPrevious,
+     u"SpellingPrevious",
+     {},
+     {},
+     Button::OnPanel,
+     always<spellingPreviousSentence>},
+    {Command::SpellingNext, u"SpellingNext", {}, {}, Button::OnPanel, always<spellingNextSentence>},
+    {Command::SpellingRead, u"SpellingRead", {}, {}, Button::OnPanel, always<spellingReadAloud>},
+    {Command::DictationFirst,
+     u"DictationFirst",
+     {},
+     {},
+     Button::OnPanel,
+     always<dictationFirstSentence>},
+    {Command::DictationPrevious,
+     u"DictationPrevious",
+     {},
+     {},
+     Button::OnPanel,
+     always<dictationPreviousSentence>},
+    {Command::DictationNext,
+     u"DictationNext",
+     {},
+     {},
+     Button::OnPanel,
+     always<dictationNextSentence>},
+    {Command::DictationRead, u"DictationRead", {}, {}, Button::OnPanel, always<dictationReadAloud>},
+    {Command::Record, u"Record", {}, {}, Button::OnPanel, record},
+    {Command::StopRecording, u"StopRecording", {}, {}, Button::OnPanel, stopRecordingTake},
+    {Command::PlayTake, u"PlayTake", {}, {}, Button::OnPanel, playTake},
+    {Command::ReadAll, u"ReadAll", {}, {}, Button::OnPanel, always<allReadClicked>},
+    {Command::PauseReading, u"PauseReading", {}, {}, Button::OnPanel, always<pauseReadClicked>},
+    {Command::ResetTranslation,
+     u"ResetTranslation",
+     {},
+     {},
+     Button::OnPanel,
+     always<resetTranslation>},
 };
 
 template <typename T> bool contains(std::initializer_list<T> list, T value)
@@ -260,13 +343,20 @@ bool performCommand(MainContext& context, Command command)
     return false;
 }
 
+QString commandName(Command command)
+{
+    for (const CommandRow& row : kCommandTable) {
+        if (row.command == command)
+            return QString::fromUtf16(row.name);
+    }
+    return {};
+}
+
 std::optional<Command> commandOfButton(QStringView objectName)
 {
     for (const CommandRow& row : kCommandTable) {
-        for (const char16_t* button : row.buttons) {
-            if (objectName == QStringView(button))
-                return row.command;
-        }
+        if (row.button == Button::OnPanel && objectName == QStringView(row.name))
+            return row.command;
     }
     return std::nullopt;
 }
@@ -275,8 +365,8 @@ QStringList commandButtons()
 {
     QStringList names;
     for (const CommandRow& row : kCommandTable) {
-        for (const char16_t* button : row.buttons)
-            names.append(QString::fromUtf16(button));
+        if (row.button == Button::OnPanel)
+            names.append(QString::fromUtf16(row.name));
     }
     return names;
 }

@@ -45,7 +45,7 @@ void goToKeyWord(MainContext& context)
     const int position = f.KeyWordPosition;
     if (position < 1 || position >= cellSentence.size())
         return;
-    f.Picture7.visible = false;
+    f.bubble.visible = false;
     state.CurrentSentence = cellSentence[position];
     showSentence(context);
     context.rooms.catchUp(context, Mode::FillIn); // its words, even from another tab
@@ -55,12 +55,12 @@ void goToKeyWord(MainContext& context)
     context.timers.ReadTimer->setEnabled(false);
 
     f.KeyWordPosition = position; // the sentence's own refresh pointed at its first key word
-    f.Picture7.visible = false;
+    f.bubble.visible = false;
     f.BlankWordNumber = position - state.fullText.SentenceCellOffset;
     ShellWordActions words(context);
     showBlank(state, words, context.ports.measurer, fillInShown(context));
-    f.Command7Enabled = true;
-    f.Command9Enabled = true;
+    f.readWordEnabled = true;
+    f.answerEnabled = true;
     updateFillInProgress(state);
 }
 
@@ -73,7 +73,7 @@ bool stepKeyWord(MainContext& context, bool forward)
     state.fillIn.KeyWordPosition = spot->cell;
     goToKeyWord(context);
     context.focus = FocusTarget::CurrentWordWriteText;
-    state.fillIn.Command9Enabled = true;
+    state.fillIn.answerEnabled = true;
     return true;
 }
 
@@ -106,12 +106,12 @@ void fillInTyped(MainContext& context, const QString& text)
         context.practiceLog->fillInWord(state, shown, filled,
                                         !f.CurrentWordTextLabel[0].caption.isEmpty());
     if (filled) {
-        showBubble(state, f.Command1Enabled ? correctMessage() : lessonDoneMessage(),
+        showBubble(state, f.nextKeyWordEnabled ? correctMessage() : lessonDoneMessage(),
                    context.ports.measurer);
         playFeedback(context, "WordRight.wav");
         return; // an accepted text is never "too long"
     }
-    f.Picture7.visible = false;
+    f.bubble.visible = false;
     if (!text.isEmpty())
         playFeedback(context, "type.wav");
     if (text.size() > shown.size()) {
@@ -123,9 +123,9 @@ void fillInTyped(MainContext& context, const QString& text)
 bool fillInSpace(MainContext& context)
 {
     FillInView& f = context.state.fillIn;
-    if (!f.Picture7.visible)
+    if (!f.bubble.visible)
         return false;
-    if (f.Command1Enabled)
+    if (f.nextKeyWordEnabled)
         stepKeyWord(context, true);
     fillInTyped(context, QString());
     return true;
@@ -133,7 +133,7 @@ bool fillInSpace(MainContext& context)
 
 bool fillInBackspace(MainContext& context)
 {
-    if (!fillInShown(context) || !hasBlank(context.state) || !context.state.fillIn.Picture7.visible)
+    if (!fillInShown(context) || !hasBlank(context.state) || !context.state.fillIn.bubble.visible)
         return false;
     fillInTyped(context, QString());
     return true;
@@ -163,8 +163,8 @@ bool fillInHint(MainContext& context, FillInHint hint)
         break;
     }
     setCue(state, context.ports.measurer);
-    if (f.Picture7.visible)
-        showBubble(state, f.Picture7.caption, context.ports.measurer);
+    if (f.bubble.visible)
+        showBubble(state, f.bubble.caption, context.ports.measurer);
     return true;
 }
 
@@ -214,8 +214,8 @@ void toggleFillInOption(MainContext& context, FillInOption option)
         return;
     }
     setCue(state, context.ports.measurer);
-    if (f.Picture7.visible && blank)
-        showBubble(state, f.Picture7.caption, context.ports.measurer);
+    if (f.bubble.visible && blank)
+        showBubble(state, f.bubble.caption, context.ports.measurer);
 }
 
 } // namespace kelvaro

@@ -2,6 +2,7 @@
 
 #include "MainContext.h"
 #include "ModeRoom.h"
+#include "OptionMenu.h"
 #include "RepeatScheduler.h"
 #include "rooms/DictationRoom.h"
 #include "rooms/FillInRoom.h"
@@ -24,7 +25,7 @@ struct ModeRow
     FocusTarget focus;          ///< None: the focus stays where it is
     const RepeatFamily* repeat; ///< its repeat count, pause and pause timer; nullptr: none
     bool readsWithoutCount;     ///< without a repeat family: "play for the mode" still reads
-    const char* optionMenu;     ///< the gear's menu; nullptr when the panel has no gear
+    OptionMenu optionMenu;      ///< the gear's menu
     Mode room;                  ///< the mode whose room this tab uses (itself, or its sibling's)
     std::unique_ptr<ModeRoom> (*makeRoom)();
 };
@@ -43,21 +44,21 @@ constexpr const RepeatFamily* familyOf(Mode mode)
 /// only one of them is offered).
 inline constexpr std::array<ModeRow, 8> kModeTable = {{
     {Mode::FullText, "全文浏览", FocusTarget::FullTextKeys, familyOf(Mode::FullText), false,
-     "AllModeSet", Mode::FullText, makePlainRoom},
-    {Mode::Translation, "英汉互译", FocusTarget::TranslationKeys, nullptr, true, "YL",
-     Mode::Translation, makePlainRoom},
+     OptionMenu::FullText, Mode::FullText, makePlainRoom},
+    {Mode::Translation, "英汉互译", FocusTarget::TranslationKeys, nullptr, true,
+     OptionMenu::Translation, Mode::Translation, makePlainRoom},
     {Mode::SentenceBrowse, "句子浏览", FocusTarget::None, familyOf(Mode::SentenceBrowse), false,
-     "SenModeSet", Mode::SentenceBrowse, makePlainRoom},
-    {Mode::Recall, "句子回想", FocusTarget::None, familyOf(Mode::Recall), false, "ClickSet",
+     OptionMenu::SentenceBrowse, Mode::SentenceBrowse, makePlainRoom},
+    {Mode::Recall, "句子回想", FocusTarget::None, familyOf(Mode::Recall), false, OptionMenu::Recall,
      Mode::Recall, makeRecallRoom},
-    {Mode::ReadAfter, "跟读对比", FocusTarget::None, nullptr, true, nullptr, Mode::ReadAfter,
-     makeReadAfterRoom},
+    {Mode::ReadAfter, "跟读对比", FocusTarget::None, nullptr, true, OptionMenu::None,
+     Mode::ReadAfter, makeReadAfterRoom},
     {Mode::FillIn, "单词填空", FocusTarget::CurrentWordWriteText, nullptr, false,
-     "CurrentWordModeSet", Mode::FillIn, makeFillInRoom},
+     OptionMenu::FillIn, Mode::FillIn, makeFillInRoom},
     {Mode::DictationTest, "听写练习", FocusTarget::WriteWordText, familyOf(Mode::DictationTest),
-     false, "WriteSet", Mode::DictationTest, makeDictationRoom},
+     false, OptionMenu::DictationTest, Mode::DictationTest, makeDictationRoom},
     {Mode::FreeSpelling, "听写练习", FocusTarget::WriteText, familyOf(Mode::FreeSpelling), false,
-     "PenModeSet", Mode::DictationTest, makeDictationRoom},
+     OptionMenu::FreeSpelling, Mode::DictationTest, makeDictationRoom},
 }};
 
 /// The row of mode; every Mode has one.

@@ -72,58 +72,58 @@ Result<std::vector<double>> alignTranscript(Transcript& transcript, const QStrin
 
 } // namespace
 
-Result<ImportedLesson> importLesson(const ImportRequest& request)
+Result<ImportedLesson> importLesson(const ImportJob& job, const ImportProgress& progress)
 {
-    if (!QFileInfo(request.folder).isDir())
-        return Error{QStringLiteral("程序文件夹 \"%1\" 不存在").arg(request.folder)};
-    const ProgramFolder folder(request.folder);
+    if (!QFileInfo(job.folder).isDir())
+        return Error{QStringLiteral("程序文件夹 \"%1\" 不存在").arg(job.folder)};
+    const ProgramFolder folder(job.folder);
     Result<QStringList> books = loadOwnBooks(folder);
     if (!books)
         return Error{books.error()};
-    if (Status title = checkBookTitle(request.book, *books); !title)
+    if (Status title = checkBookTitle(job.book, *books); !title)
         return Error{title.error()};
     const QString name =
-        request.name.isEmpty() ? QFileInfo(request.audioPath).completeBaseName() : request.name;
+        job.name.isEmpty() ? QFileInfo(job.recording).completeBaseName() : job.name;
     if (Status ok = checkLessonName(name); !ok)
         return Error{ok.error()};
-    Result<int> number = nextLessonNumber(folder, request.book);
+    Result<int> number = nextLessonNumber(folder, job.book);
     if (!number)
         return Error{number.error()};
 
-    Result<Transcript> transcript = readTranscriptFile(request.transcriptPath);
+    Result<Transcript> transcript = readTranscriptFile(job.transcript);
     if (!transcript)
         return Error{transcript.error()};
-    if (!QFileInfo(request.audioPath).isFile())
-        return Error{QStringLiteral("无法读取录音 \"%1\"：文件不存在").arg(request.audioPath)};
+    if (!QFileInfo(job.recording).isFile())
+        return Error{QStringLiteral("无法读取录音 \"%1\"：文件不存在").arg(job.recording)};
 
     // Plain text has no times: it is aligned with the recording, which then takes most of the
     // time: decoding reports the first 30 percent, the aligner the rest.
-    const bool aligning = transcript->kind == TranscriptKind::PlainText || request.align;
-    const ImportProgress whole = aligning ? steady(request.progress) : request.progress;
+    const bool aligning = transcript->kind == TranscriptKind::PlainText || job.align;
+    const ImportProgress whole = aligning ? steady(progress) : progress;
     const ImportProgress decoding = aligning ? share(whole, 0, 30) : whole;
 
     // Any other format is made an mp3 in a private folder first; the program folder is touched
     // only by addOwnLesson.
-    QString mp3 = request.audioPath;
+    QString mp3 = job.recording;
     QTemporaryDir staging;
-    if (QFileInfo(request.audioPath).suffix().compare(u"mp3", Qt::CaseInsensitive) != 0) {
+    if (QFileInfo(job.recording).suffix().compare(u"mp3", Qt::CaseInsensitive) != 0) {
         if (!staging.isValid())
             return Error{QStringLiteral("无法建立临时文件夹：%1").arg(staging.errorString())};
         mp3 = staging.filePath(QStringLiteral("recording.mp3"));
         const ImportProgress transcoding = aligning ? share(decoding, 0, 70) : decoding;
-        if (Status made = transcodeToMp3(request.audioPath, mp3, transcoding); !made)
+        if (Status made = transcodeToMp3(job.recording, mp3, transcoding); !made)
             return Error{made.error()};
     }
-    const ImportProgress scanning = mp3 == request.audioPath ? decoding
-                                    : aligning               ? share(decoding, 70, 100)
-                                                             : ImportProgress();
+    const ImportProgress scanning = mp3 == job.recording ? decoding
+                                    : aligning           ? share(decoding, 70, 100)
+                                                         : ImportProgress();
     Result<RecordingScan> scan = scanMp3(mp3, scanning, aligning);
     if (!scan)
-        return Error{scan.error().replace(mp3, request.audioPath)};
+        return Error{scan.error().replace(mp3, job.recording)};
     std::vector<double> confidence;
     if (aligning) {
-        Result<std::vector<double>> aligned = alignTranscript(
-            transcript.value(), request.transcriptPath, *scan, share(whole, 30, 100));
+        Result<std::vector<double>> aligned =
+            alignTranscript(transcript.value(), job.transcript, *scan, share(whole, 30, 100));
         if (!aligned)
             return Error{aligned.error()};
         confidence = std::move(aligned.value());
@@ -145,7 +145,7 @@ Result<ImportedLesson> importLesson(const ImportRequest& request)
     const DictionaryLemmas lemmas(dictionary, folder.dictionary(), &open);
     const RecordingScan& recording = *scan;
     Result<ImportedRecords> records = buildRecords(
-        *transcript, request.transcriptPath, recording.lengthMs(),
+        *transcript, job.transcript, recording.lengthMs(),
         [&recording](qint64 fromMs) { return recording.speechEndMs(fromMs); }, lemmas);
     if (!records)
         return Error{records.error()};
@@ -153,11 +153,11 @@ Result<ImportedLesson> importLesson(const ImportRequest& request)
         records.value().sentences[qsizetype(k)].confidence = confidence[k];
 
     Result<int> added =
-        addOwnLesson(folder, OwnLesson{request.book, name, lessonText(records->records), mp3});
+        addOwnLesson(folder, OwnLesson{job.book, name, lessonText(records->records), mp3});
     if (!added)
         return Error{added.error()};
-    return ImportedLesson{request.book, *added, name,
-                          QDir::cleanPath(folder.ownLessonAudio(request.book, *added)),
+    return ImportedLesson{job.book, *added, name,
+                          QDir::cleanPath(folder.ownLessonAudio(job.book, *added)),
                           records->sentences};
 }
 

@@ -137,8 +137,8 @@ void refreshFillIn(MainState& state, WordActions& words, const TextMeasurer& mea
             hint.visible = false;
         }
         showWholeSentence(state.fillIn);
-        f.Command7Enabled = false;
-        f.Command9Enabled = false;
+        f.readWordEnabled = false;
+        f.answerEnabled = false;
         f.BlankWordNumber = 0;
         f.SentenceWord.clear();
         showBubble(state, noKeyWordMessage(), measurer);
@@ -146,11 +146,11 @@ void refreshFillIn(MainState& state, WordActions& words, const TextMeasurer& mea
         f.KeyWordPosition =
             int(state.sentence.SenWordLabel.size()) + state.fullText.SentenceCellOffset;
     } else {
-        f.Picture7.visible = false;
+        f.bubble.visible = false;
         f.BlankWordNumber = k;
         showBlank(state, words, measurer, speak);
-        f.Command7Enabled = true;
-        f.Command9Enabled = true;
+        f.readWordEnabled = true;
+        f.answerEnabled = true;
         f.KeyWordPosition = k + state.fullText.SentenceCellOffset;
     }
     updateFillInProgress(state);
@@ -172,7 +172,7 @@ void showBlank(MainState& state, WordActions& words, const TextMeasurer& measure
     f.CurrentWordTextLabel[1].caption = o.currentWordChinese ? f.facts.meaning : QString();
     f.CurrentWordTextLabel[2].caption = o.currentWordPron ? f.facts.pronunciation : QString();
     setCue(state, measurer);
-    f.Command7Enabled = true;
+    f.readWordEnabled = true;
     if (speak && o.currentWordRead)
         words.readWord();
 
@@ -212,8 +212,8 @@ void updateFillInProgress(MainState& state)
     f.CurrentWordIndex = index;
     state.KeyWordCount = int(spots.size());
     f.progressCaption = QStringLiteral("%1 / %2").arg(index).arg(spots.size());
-    f.Command1Enabled = index != spots.size();
-    f.Command5Enabled = index != 1 && index != 0;
+    f.nextKeyWordEnabled = index != spots.size();
+    f.previousKeyWordEnabled = index != 1 && index != 0;
 }
 
 void setCue(MainState& state, const TextMeasurer& measurer)
@@ -237,7 +237,7 @@ void setCue(MainState& state, const TextMeasurer& measurer)
 void showBubble(MainState& state, const QString& message, const TextMeasurer& measurer)
 {
     FillInView& f = state.fillIn;
-    ViewElement& bubble = f.Picture7;
+    ViewElement& bubble = f.bubble;
     bubble.caption = message;
     const int lineHeight = measurer.lineHeight(kBubbleFont);
     const bool blank = hasBlank(state);

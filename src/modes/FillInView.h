@@ -43,16 +43,16 @@ struct FillInView
     int selectRequests = 0;           ///< raised each time the whole box text is to be selected
     /// The hint texts: the word, the meaning, the transcription.
     std::array<ViewElement, 3> CurrentWordTextLabel;
-    ViewElement Picture7;    ///< the message bubble; caption = its message
+    ViewElement bubble;      ///< the message bubble; caption = its message
     QString progressCaption; ///< "i / K"
     KeyWordPlaces keyWords;  ///< a cache; see lessonKeyWords
 
-    bool Command6Enabled = false; ///< "首词"
-    bool Command5Enabled = false; ///< "上一词"
-    bool Command1Enabled = false; ///< "下一词"
-    bool Command7Enabled = false; ///< "读词"
-    bool Command8Enabled = false; ///< "读句"
-    bool Command9Enabled = false; ///< "填写"
+    bool firstKeyWordEnabled = false;    ///< "首词"
+    bool previousKeyWordEnabled = false; ///< "上一词"
+    bool nextKeyWordEnabled = false;     ///< "下一词"
+    bool readWordEnabled = false;        ///< "读词"
+    bool readSentenceEnabled = false;    ///< "读句"
+    bool answerEnabled = false;          ///< "填写"
 };
 
 } // namespace kelvaro

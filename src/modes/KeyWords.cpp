@@ -83,14 +83,14 @@ void updateFillInAvailability(MainState& state)
     state.lesson.keyWordCount = count;
     FillInView& f = state.fillIn;
     if (count == 0) {
-        f.Command1Enabled = false;
-        f.Command5Enabled = false;
-        f.Command6Enabled = false;
-        f.Command8Enabled = false;
-        f.Command9Enabled = false;
+        f.nextKeyWordEnabled = false;
+        f.previousKeyWordEnabled = false;
+        f.firstKeyWordEnabled = false;
+        f.readSentenceEnabled = false;
+        f.answerEnabled = false;
     } else {
-        f.Command6Enabled = true;
-        f.Command8Enabled = true;
+        f.firstKeyWordEnabled = true;
+        f.readSentenceEnabled = true;
     }
 }
 

@@ -112,7 +112,7 @@ struct WindowGeometry
 {
     bool maximised = false;
     TwipRect window{0, 0, 12000, 8550};
-    TwipRect tree;  ///< TreeView1
+    TwipRect tree;  ///< LibraryTree
     TwipRect panel; ///< every mode panel has this place and size
     TwipRect tabs;  ///< the row of tabs above the panels
 };

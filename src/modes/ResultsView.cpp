@@ -7,8 +7,8 @@ namespace kelvaro {
 void fillLessonPage(ResultsView& view, const QStringList& records,
                     const QVector<SentenceFields>& sentences)
 {
-    view.List1.clear();
-    view.List2.clear();
+    view.missingSentences.clear();
+    view.passedSentences.clear();
     for (qsizetype i = 0; i < sentences.size(); ++i) {
         const SentenceFields& sentence = sentences[i];
         // Any Done value other than empty or "1" belongs to neither list.
@@ -16,34 +16,34 @@ void fillLessonPage(ResultsView& view, const QStringList& records,
             continue;
         const QString entry =
             QString::number(i + 1) + QLatin1Char('.') + englishDisplayText(records[i]);
-        (sentence.done ? view.List2 : view.List1).append(entry);
+        (sentence.done ? view.passedSentences : view.missingSentences).append(entry);
     }
-    if (view.List1.isEmpty())
-        view.List1.append(kNoMissingSentence);
-    if (view.List2.isEmpty())
-        view.List2.append(kNoPassedSentence);
+    if (view.missingSentences.isEmpty())
+        view.missingSentences.append(kNoMissingSentence);
+    if (view.passedSentences.isEmpty())
+        view.passedSentences.append(kNoPassedSentence);
 }
 
 void fillBookPage(ResultsView& view, const QVector<ResultsEntry>& entries)
 {
-    view.List3.clear();
-    view.List4.clear();
+    view.completedLessons.clear();
+    view.openLessons.clear();
     int lessons = 0;
     for (const ResultsEntry& entry : entries) {
         if (!entry.counted())
             continue;
-        (entry.completed() ? view.List3 : view.List4).append(entry.title);
+        (entry.completed() ? view.completedLessons : view.openLessons).append(entry.title);
         ++lessons;
     }
     view.BookLessonCountLabel = lessons;
-    view.WriteLessonCountLabel = int(view.List3.size());
+    view.WriteLessonCountLabel = int(view.completedLessons.size());
     view.BookSummaryCaption = QStringLiteral("本册共有%1课，已听写完成%2课")
                                   .arg(view.BookLessonCountLabel)
                                   .arg(view.WriteLessonCountLabel);
-    if (view.List3.isEmpty())
-        view.List3.append(kNoCompletedLesson);
-    if (view.List4.isEmpty())
-        view.List4.append(kNoMissingLesson);
+    if (view.completedLessons.isEmpty())
+        view.completedLessons.append(kNoCompletedLesson);
+    if (view.openLessons.isEmpty())
+        view.openLessons.append(kNoMissingLesson);
 }
 
 int resultsEntrySentence(const QString& entry)

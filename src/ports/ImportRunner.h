@@ -1,21 +1,12 @@
 #pragma once
 
+#include "content/ImportProtocol.h"
+
 #include <QString>
 
 #include <functional>
 
 namespace kelvaro {
-
-/// One lesson to import: a recording and its transcript into an own book.
-struct ImportJob
-{
-    QString folder;     ///< the program folder
-    QString book;       ///< an own book, new or existing
-    QString name;       ///< the lesson's name
-    QString recording;  ///< an audio or video file
-    QString transcript; ///< LRC, SubRip, WebVTT or plain text
-    bool align = false; ///< the times come from the recording itself
-};
 
 /// How an import ended.
 struct ImportOutcome

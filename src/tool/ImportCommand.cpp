@@ -3,6 +3,7 @@
 #include "Commands.h"
 #include "ToolIo.h"
 
+#include "content/ImportProtocol.h"
 #include "content/LessonFileText.h"
 #include "import/LessonImport.h"
 
@@ -37,56 +38,28 @@ QJsonObject lessonJson(const ImportedLesson& lesson)
 
 int importCommand(const QStringList& args)
 {
-    const QString usage = QStringLiteral(
-        "usage: kelvaro-tool import --folder DIR --book TITLE [--name LESSON_NAME] [--align]\n"
-        "                           [--json] [--progress] AUDIO TRANSCRIPT");
-    ImportRequest request;
-    bool json = false;
-    bool progress = false;
-    bool align = false;
-    QStringList positional;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& arg = args[i];
-        QString* value = arg == u"--folder" ? &request.folder
-                         : arg == u"--book" ? &request.book
-                         : arg == u"--name" ? &request.name
-                                            : nullptr;
-        if (value) {
-            if (++i == args.size())
-                return writeErr(QStringLiteral("%1 needs a value.\n").arg(arg) + usage), kUsage;
-            *value = args[i];
-        } else if (arg == u"--json") {
-            json = true;
-        } else if (arg == u"--progress") {
-            progress = true;
-        } else if (arg == u"--align") {
-            align = true;
-        } else if (arg.startsWith(u"--")) {
-            return writeErr(QStringLiteral("Unknown option %1.\n").arg(arg) + usage), kUsage;
-        } else {
-            positional << arg;
-        }
+    const Result<ImportCall> call = parseImportArguments(args);
+    if (!call) {
+        writeErr(call.error());
+        return int(ImportExit::Usage);
     }
-    if (positional.size() != 2 || request.folder.isEmpty() || request.book.isNull())
-        return writeErr(usage), kUsage;
-    request.audioPath = positional[0];
-    request.transcriptPath = positional[1];
-    request.align = align;
-    if (progress)
-        request.progress = [](int percent) {
-            writeErr(QStringLiteral("progress %1").arg(percent));
-        };
+    ImportProgress progress;
+    if (call->progress)
+        progress = [](int percent) { writeErr(importProgressLine(percent)); };
 
-    const Result<ImportedLesson> lesson = importLesson(request);
+    const Result<ImportedLesson> lesson = importLesson(call->job, progress);
     if (!lesson) {
         writeErr(lesson.error());
-        return kRefused;
+        return int(ImportExit::Refused);
     }
-    if (json)
+    if (call->json)
         writeJson(QJsonDocument(lessonJson(*lesson)));
     else
         writeOut(QString::number(lesson->number) + u'\n');
-    return kOk;
+    return int(ImportExit::Imported);
 }
+
+static_assert(int(ImportExit::Imported) == kOk && int(ImportExit::Refused) == kRefused &&
+              int(ImportExit::Usage) == kUsage);
 
 } // namespace kelvaro::tool

@@ -23,7 +23,7 @@ const char* const kCountNames[] = {"WrongCountLabel", "NextCueCountLabel", "Word
                                    "SenFractionLabel"};
 const char* const kCountCaptions[] = {"错误：", "渐进提示：", "直接提示：", "得分："};
 
-// Image1: a small bar chart, the picture of the dictation results.
+// The results icon: a small bar chart, the picture of the dictation results.
 QPixmap resultsPicture(int size)
 {
     QPixmap picture(size, size);
@@ -92,38 +92,35 @@ DictationTestPanel::DictationTestPanel(const TwipScale& scale, MainController& c
 
     // The results icon beside the progress bar.
     m_resultsIcon = new ClickableLabel(QString(), this);
-    m_resultsIcon->setObjectName(QStringLiteral("Image1"));
+    m_resultsIcon->setObjectName(QStringLiteral("ResultsIcon"));
     m_resultsIcon->setPixmap(resultsPicture(m_scale.px(300)));
     m_resultsIcon->setToolTip(QStringLiteral("查看听写成绩"));
     m_resultsIcon->setCursor(Qt::PointingHandCursor);
     connect(m_resultsIcon, &ClickableLabel::clicked, &controller, &MainController::showResults);
 
-    addBottomButtons({{QStringLiteral("WriteBegainCommand"), QStringLiteral("首句"), byCommandTable,
-                       EnabledWhen::Sentences},
-                      {QStringLiteral("WriteBackCommand"), QStringLiteral("上一句"), byCommandTable,
-                       EnabledWhen::BackGroup},
-                      {QStringLiteral("WriteNextCommand"), QStringLiteral("下一句"), byCommandTable,
-                       EnabledWhen::NextGroup},
-                      {QStringLiteral("WriteReadCommand"), QStringLiteral("朗读"), byCommandTable,
-                       EnabledWhen::Sentences},
-                      {QStringLiteral("WriteRestCommand"), QStringLiteral("重做"), byCommandTable}},
-                     960, 90);
+    addBottomButtons(
+        {{Command::DictationFirst, QStringLiteral("首句"), EnabledWhen::Sentences},
+         {Command::DictationPrevious, QStringLiteral("上一句"), EnabledWhen::BackGroup},
+         {Command::DictationNext, QStringLiteral("下一句"), EnabledWhen::NextGroup},
+         {Command::DictationRead, QStringLiteral("朗读"), EnabledWhen::Sentences},
+         {Command::DictationRedo, QStringLiteral("重做")}},
+        960, 90);
     const QList<QPushButton*> hints =
-        addBottomButtons({{QStringLiteral("Command2"), QStringLiteral("渐进提示"), byCommandTable},
-                          {QStringLiteral("Command3"), QStringLiteral("直接提示"), byCommandTable}},
+        addBottomButtons({{Command::ProgressiveHint, QStringLiteral("渐进提示")},
+                          {Command::DirectHint, QStringLiteral("直接提示")}},
                          1200, 90, 150);
     m_progressiveHint = hints[0];
     m_directHint = hints[1];
 
     // The gear, and beside it its caption, which opens the same menu.
     addGear(QStringLiteral("WriteSetImage"), QStringLiteral("听写测试设置"),
-            QStringLiteral("WriteSet"), 615, 360 + 900);
+            OptionMenu::DictationTest, 615, 360 + 900);
     m_settingsLabel = new ClickableLabel(QStringLiteral("设置"), this);
     m_settingsLabel->setObjectName(QStringLiteral("WriteSetLabel"));
     m_settingsLabel->setProperty("class", QStringLiteral("Caption"));
     m_settingsLabel->setCursor(Qt::PointingHandCursor);
     connect(m_settingsLabel, &ClickableLabel::clicked, this,
-            [this] { popupOptionMenu(QStringLiteral("WriteSet")); });
+            [this] { popupOptionMenu(OptionMenu::DictationTest); });
     m_help = makeLabel(QStringLiteral("WriteHelpLabel"), QStringLiteral("Muted"), this);
     m_help->setText(QStringLiteral("F5渐进提示，F6直接提示，F7复读"));
 }
@@ -143,7 +140,7 @@ void DictationTestPanel::layoutControls(const TwipRect& panel, int)
     const int bottomRow = panel.height - 600;
     m_done->setGeometry(px({450, bottomRow - 1140, 2400, 360}));
     m_progressCaption->setGeometry(px({450, bottomRow - 660, 2400, 330}));
-    // Image1 stands 120 twips right of the bar.
+    // The results icon stands 120 twips right of the bar.
     const TwipRect bar{2900, bottomRow - 600, panel.width - 2900 - 600 - 420, 210};
     m_progress->setGeometry(px(bar));
     m_resultsIcon->setGeometry(px({bar.left + bar.width + 120, bar.top - 45, 300, 300}));

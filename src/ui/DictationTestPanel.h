@@ -34,9 +34,9 @@ private:
     QLabel* m_done; ///< WriteDoneCuePicture
     QLabel* m_progressCaption;
     QProgressBar* m_progress;
-    ClickableLabel* m_resultsIcon;   ///< Image1: opens the results view
-    QPushButton* m_progressiveHint;  ///< Command2
-    QPushButton* m_directHint;       ///< Command3
+    ClickableLabel* m_resultsIcon;   ///< opens the results view
+    QPushButton* m_progressiveHint;  ///< "渐进提示"
+    QPushButton* m_directHint;       ///< "直接提示"
     ClickableLabel* m_settingsLabel; ///< WriteSetLabel
     QLabel* m_help;
 };

@@ -30,12 +30,12 @@ FillInPanel::FillInPanel(const TwipScale& scale, MainController& controller, QWi
     connect(m_box, &QLineEdit::textEdited, &controller, &MainController::fillInTextEdited);
 
     m_bubble = new QLabel(this);
-    m_bubble->setObjectName(QStringLiteral("Picture7"));
+    m_bubble->setObjectName(QStringLiteral("FillInBubble"));
     m_bubble->setFont(fontFor(TextFont::TranslationChinese));
     m_bubble->setWordWrap(true);
     m_bubble->setAlignment(Qt::AlignCenter);
     m_bubble->setStyleSheet(
-        QStringLiteral("QLabel#Picture7 { background: %1; color: %2; "
+        QStringLiteral("QLabel#FillInBubble { background: %1; color: %2; "
                        "border: 1px solid %3; border-radius: 6px; }")
             .arg(theme::kBubble.name(), theme::kBubbleText.name(), theme::kBubbleBorder.name()));
     m_bubble->hide();
@@ -44,16 +44,14 @@ FillInPanel::FillInPanel(const TwipScale& scale, MainController& controller, QWi
     m_help->setText(QStringLiteral("F1词义提示，F2读音提示，F3音标提示，F4单词提示"));
 
     // Enabled by the fill-in's own rules, not the sentence navigation's.
-    m_buttons =
-        addBottomButtons({{QStringLiteral("Command6"), QStringLiteral("首词"), byCommandTable},
-                          {QStringLiteral("Command5"), QStringLiteral("上一词"), byCommandTable},
-                          {QStringLiteral("Command1"), QStringLiteral("下一词"), byCommandTable},
-                          {QStringLiteral("Command7"), QStringLiteral("读词"), byCommandTable},
-                          {QStringLiteral("Command8"), QStringLiteral("读句"), byCommandTable},
-                          {QStringLiteral("Command9"), QStringLiteral("填写"), byCommandTable}},
-                         1110, 120);
-    addGear(QStringLiteral("Image3"), QStringLiteral("单词填空设置"),
-            QStringLiteral("CurrentWordModeSet"));
+    m_buttons = addBottomButtons({{Command::FirstKeyWord, QStringLiteral("首词")},
+                                  {Command::PreviousKeyWord, QStringLiteral("上一词")},
+                                  {Command::NextKeyWord, QStringLiteral("下一词")},
+                                  {Command::ReadBlankWord, QStringLiteral("读词")},
+                                  {Command::ReadFillInSentence, QStringLiteral("读句")},
+                                  {Command::FillInAnswer, QStringLiteral("填写")}},
+                                 1110, 120);
+    addGear(QStringLiteral("Image3"), QStringLiteral("单词填空设置"), OptionMenu::FillIn);
     m_latinHints.resize(3);
     m_chineseHint.resize(2);
 }
@@ -92,13 +90,13 @@ void FillInPanel::refresh(const MainState& state)
     }
     m_box->setVisible(box.visible);
 
-    m_bubble->setText(f.Picture7.caption);
-    m_bubble->setGeometry(px(f.Picture7.geometry));
-    m_bubble->setVisible(f.Picture7.visible);
+    m_bubble->setText(f.bubble.caption);
+    m_bubble->setGeometry(px(f.bubble.geometry));
+    m_bubble->setVisible(f.bubble.visible);
     m_bubble->raise();
 
-    const bool enabled[] = {f.Command6Enabled, f.Command5Enabled, f.Command1Enabled,
-                            f.Command7Enabled, f.Command8Enabled, f.Command9Enabled};
+    const bool enabled[] = {f.firstKeyWordEnabled, f.previousKeyWordEnabled, f.nextKeyWordEnabled,
+                            f.readWordEnabled,     f.readSentenceEnabled,    f.answerEnabled};
     for (int i = 0; i < m_buttons.size(); ++i)
         m_buttons[i]->setEnabled(enabled[i]);
 }

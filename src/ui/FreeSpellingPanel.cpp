@@ -71,19 +71,14 @@ FreeSpellingPanel::FreeSpellingPanel(const TwipScale& scale, MainController& con
     m_checkLabel = makeLabel(QStringLiteral("CheckLabel"), QStringLiteral("Muted"), this);
     m_checkLabel->setText(QStringLiteral("检查(回车)"));
 
-    addBottomButtons({{QStringLiteral("WriteSenBegainCommand"), QStringLiteral("首句"),
-                       byCommandTable, EnabledWhen::Sentences},
-                      {QStringLiteral("WriteSenBackCommand"), QStringLiteral("上一句"),
-                       byCommandTable, EnabledWhen::BackGroup},
-                      {QStringLiteral("WriteSenNextCommand"), QStringLiteral("下一句"),
-                       byCommandTable, EnabledWhen::NextGroup},
-                      {QStringLiteral("WriteSenPlayCommand"), QStringLiteral("朗读"),
-                       byCommandTable, EnabledWhen::Sentences}},
+    addBottomButtons({{Command::SpellingFirst, QStringLiteral("首句"), EnabledWhen::Sentences},
+                      {Command::SpellingPrevious, QStringLiteral("上一句"), EnabledWhen::BackGroup},
+                      {Command::SpellingNext, QStringLiteral("下一句"), EnabledWhen::NextGroup},
+                      {Command::SpellingRead, QStringLiteral("朗读"), EnabledWhen::Sentences}},
                      960, 90);
-    addBottomButtons(
-        {{QStringLiteral("CueEnglishCommand"), QStringLiteral("F8提示英文"), byCommandTable},
-         {QStringLiteral("CueChineseCommand"), QStringLiteral("F9提示中文"), byCommandTable}},
-        1380, 90, 150);
+    addBottomButtons({{Command::CueEnglish, QStringLiteral("F8提示英文")},
+                      {Command::CueChinese, QStringLiteral("F9提示中文")}},
+                     1380, 90, 150);
     connect(m_english, &ClickableLabel::clicked, &controller, &MainController::englishLineClicked);
     connect(m_chinese, &ClickableLabel::clicked, &controller, &MainController::chineseLineClicked);
     for (ClickableLabel* toggle : {m_englishCheck, m_englishCaption})
@@ -94,7 +89,7 @@ FreeSpellingPanel::FreeSpellingPanel(const TwipScale& scale, MainController& con
                 &MainController::toggleWriteChineseCheck);
 
     addGear(QStringLiteral("PrintSetImage"), QStringLiteral("自由拼写设置"),
-            QStringLiteral("PenModeSet"), 615);
+            OptionMenu::FreeSpelling, 615);
     m_help = makeLabel(QStringLiteral("WriteSenHelpLabel"), QStringLiteral("Muted"), this);
     m_help->setText(QStringLiteral("F7复读，F8英文提示，F9中文提示，回车检查"));
 }

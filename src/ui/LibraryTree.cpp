@@ -11,7 +11,7 @@ namespace kelvaro {
 
 LibraryTree::LibraryTree(QWidget* parent) : QTreeView(parent), m_model(new LibraryModel(this))
 {
-    setObjectName(QStringLiteral("TreeView1"));
+    setObjectName(QStringLiteral("LibraryTree"));
     setModel(m_model);
     header()->hide();
     setIndentation(14);

@@ -52,19 +52,17 @@ ModePanel::CheckToggle ModePanel::makeCheckToggle(const QString& imageName,
 }
 
 ClickableLabel* ModePanel::makeGear(const QString& objectName, const QString& caption,
-                                    const QString& menuName)
+                                    OptionMenu menu)
 {
     return makeSettingsButton(
         objectName, caption, m_scale.px(300),
-        [this, menuName] {
-            return buildOptionMenu(menuName, m_controller.state(), m_controller, this);
-        },
+        [this, menu] { return buildOptionMenu(menu, m_controller.state(), m_controller, this); },
         this);
 }
 
-void ModePanel::popupOptionMenu(const QString& menuName)
+void ModePanel::popupOptionMenu(OptionMenu menu)
 {
-    popupAtPointer(buildOptionMenu(menuName, m_controller.state(), m_controller, this));
+    popupAtPointer(buildOptionMenu(menu, m_controller.state(), m_controller, this));
 }
 
 } // namespace kelvaro

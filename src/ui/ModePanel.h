@@ -3,6 +3,7 @@
 #include "Twips.h"
 
 #include "app/FocusTarget.h"
+#include "app/OptionMenu.h"
 #include "modes/MainState.h"
 
 #include <QFrame>
@@ -44,8 +45,6 @@ protected:
 
     QRect px(const TwipRect& r) const { return m_scale.rect(r); }
     void placeTitle(const MainState& state);
-    /// No click of a button's own: it performs its command from the command table.
-    static inline const Click byCommandTable{};
     /// A click that calls a slot of the controller.
     Click call(void (MainController::*slot)()) const
     {
@@ -53,11 +52,10 @@ protected:
     }
     CheckToggle makeCheckToggle(const QString& imageName, const QString& labelName,
                                 const QString& caption, const Click& click);
-    /// The gear that opens the option menu menuName (see OptionMenus) at the pointer.
-    ClickableLabel* makeGear(const QString& objectName, const QString& caption,
-                             const QString& menuName);
-    /// Opens the option menu menuName at the pointer, built afresh: its marks follow the state.
-    void popupOptionMenu(const QString& menuName);
+    /// The gear that opens the option menu (see OptionMenus) at the pointer.
+    ClickableLabel* makeGear(const QString& objectName, const QString& caption, OptionMenu menu);
+    /// Opens the option menu at the pointer, built afresh: its marks follow the state.
+    void popupOptionMenu(OptionMenu menu);
 
     const TwipScale& m_scale;
     MainController& m_controller;

@@ -170,6 +170,30 @@ MenuItem revealItem(const QString& name, const QString& caption, int mode)
         [mode](MainController& c) { c.chooseRevealMode(mode); });
 }
 
+/// The object name of each option menu.
+QString menuName(OptionMenu menu)
+{
+    switch (menu) {
+    case OptionMenu::FullText:
+        return QStringLiteral("AllModeSet");
+    case OptionMenu::SentenceBrowse:
+        return QStringLiteral("SenModeSet");
+    case OptionMenu::Translation:
+        return QStringLiteral("YL");
+    case OptionMenu::DictationTest:
+        return QStringLiteral("WriteSet");
+    case OptionMenu::FreeSpelling:
+        return QStringLiteral("PenModeSet");
+    case OptionMenu::Recall:
+        return QStringLiteral("ClickSet");
+    case OptionMenu::FillIn:
+        return QStringLiteral("CurrentWordModeSet");
+    case OptionMenu::None:
+        break;
+    }
+    return {};
+}
+
 /// Every option menu: its name, its title and its rows.
 const std::vector<MenuItem>& optionMenus()
 {
@@ -286,9 +310,10 @@ void addItems(QMenu* menu, const MenuItem& level, const MainState& state,
 
 } // namespace
 
-QMenu* buildOptionMenu(const QString& name, const MainState& state, MainController& controller,
+QMenu* buildOptionMenu(OptionMenu which, const MainState& state, MainController& controller,
                        QWidget* parent)
 {
+    const QString name = menuName(which);
     for (const MenuItem& root : optionMenus()) {
         if (root.name != name)
             continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/OptionMenu.h"
 #include "modes/MainState.h"
 
 class QMenu;
@@ -9,10 +10,10 @@ namespace kelvaro {
 
 class MainController;
 
-/// The option menus of the seven views, by their names: "AllModeSet", "SenModeSet", "YL",
-/// "WriteSet", "PenModeSet", "ClickSet", "CurrentWordModeSet". Each is built from one table of
-/// items, with captions and check marks read from the live state. nullptr for another name.
-QMenu* buildOptionMenu(const QString& name, const MainState& state, MainController& controller,
+/// The option menu of a view, named as the settings know it ("AllModeSet", "SenModeSet", "YL",
+/// "WriteSet", "PenModeSet", "ClickSet", "CurrentWordModeSet"). Each is built from one table of
+/// items, with captions and check marks read from the live state. nullptr for None.
+QMenu* buildOptionMenu(OptionMenu menu, const MainState& state, MainController& controller,
                        QWidget* parent);
 
 } // namespace kelvaro

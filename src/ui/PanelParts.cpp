@@ -23,13 +23,13 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent* event)
         emit clicked();
 }
 
-void connectCommand(QPushButton* button, MainController& controller)
+QPushButton* makeCommandButton(Command command, const QString& caption, MainController& controller,
+                               QWidget* parent)
 {
-    const std::optional<Command> command = commandOfButton(button->objectName());
-    Q_ASSERT(command);
-    if (command)
-        QObject::connect(button, &QPushButton::clicked, &controller,
-                         [&controller, id = *command] { controller.perform(id); });
+    QPushButton* button = makeCommand(commandName(command), caption, parent);
+    QObject::connect(button, &QPushButton::clicked, &controller,
+                     [&controller, command] { controller.perform(command); });
+    return button;
 }
 
 QPushButton* makeCommand(const QString& objectName, const QString& caption, QWidget* parent)

@@ -2,6 +2,7 @@
 
 #include "Twips.h"
 
+#include "app/Command.h"
 #include "content/ProgramFolder.h"
 
 #include <QLabel>
@@ -33,8 +34,9 @@ protected:
 /// A picture button with a caption, as the panels' commands are.
 QPushButton* makeCommand(const QString& objectName, const QString& caption, QWidget* parent);
 
-/// Wires a panel's command button to its command in the command table (by its object name).
-void connectCommand(QPushButton* button, MainController& controller);
+/// A panel's button for command: named after it, it performs the command as its keys do.
+QPushButton* makeCommandButton(Command command, const QString& caption, MainController& controller,
+                               QWidget* parent);
 
 /// A label with a style class and an object name.
 QLabel* makeLabel(const QString& objectName, const QString& styleClass, QWidget* parent);

@@ -4,13 +4,6 @@
 
 namespace kelvaro {
 
-namespace {
-
-// Exit codes of kelvaro-tool.
-constexpr int kRefused = 1;
-
-} // namespace
-
 ProcessImportRunner::ProcessImportRunner(QString tool, QObject* parent)
     : QObject(parent), m_tool(std::move(tool))
 {
@@ -19,22 +12,6 @@ ProcessImportRunner::ProcessImportRunner(QString tool, QObject* parent)
 ProcessImportRunner::~ProcessImportRunner()
 {
     cancel();
-}
-
-QStringList ProcessImportRunner::arguments(const ImportJob& job)
-{
-    QStringList args = {QStringLiteral("import"),
-                        QStringLiteral("--folder"),
-                        job.folder,
-                        QStringLiteral("--book"),
-                        job.book,
-                        QStringLiteral("--name"),
-                        job.name,
-                        QStringLiteral("--progress")};
-    if (job.align)
-        args << QStringLiteral("--align");
-    // The file names are absolute, so none can pass for an option.
-    return args << job.recording << job.transcript;
 }
 
 void ProcessImportRunner::start(const ImportJob& job, Progress progress, Finished finished)
@@ -54,7 +31,7 @@ void ProcessImportRunner::start(const ImportJob& job, Progress progress, Finishe
         if (error == QProcess::FailedToStart)
             startFailed();
     });
-    m_process->start(m_tool, arguments(job));
+    m_process->start(m_tool, importArguments({job, false, true}));
 }
 
 void ProcessImportRunner::cancel()
@@ -77,11 +54,9 @@ void ProcessImportRunner::readErrors()
     while ((end = m_errors.indexOf('\n')) >= 0) {
         const QString line = QString::fromUtf8(m_errors.left(end)).trimmed();
         m_errors.remove(0, end + 1);
-        if (line.startsWith(u"progress ")) {
-            bool ok = false;
-            const int percent = line.mid(9).toInt(&ok);
-            if (ok && m_progress)
-                m_progress(qBound(0, percent, 100));
+        if (const std::optional<int> percent = parseImportProgressLine(line)) {
+            if (m_progress)
+                m_progress(*percent);
         } else if (!line.isEmpty()) {
             m_messages << line;
         }
@@ -93,14 +68,13 @@ void ProcessImportRunner::processEnded(int exitCode, bool crashed)
     readErrors();
     if (!m_errors.trimmed().isEmpty())
         m_messages << QString::fromUtf8(m_errors).trimmed();
-    const QString out = QString::fromUtf8(m_process->readAllStandardOutput()).trimmed();
+    const QString out = QString::fromUtf8(m_process->readAllStandardOutput());
     ImportOutcome outcome;
-    bool ok = false;
-    const int lesson = out.toInt(&ok);
-    if (!crashed && exitCode == 0 && ok && lesson > 0) {
+    const std::optional<int> lesson = parseImportedLesson(out);
+    if (!crashed && exitCode == int(ImportExit::Imported) && lesson) {
         outcome.imported = true;
-        outcome.lesson = lesson;
-    } else if (!crashed && exitCode == kRefused && !m_messages.isEmpty()) {
+        outcome.lesson = *lesson;
+    } else if (!crashed && exitCode == int(ImportExit::Refused) && !m_messages.isEmpty()) {
         outcome.message = m_messages.join(u'\n');
     } else {
         outcome.message = QStringLiteral("导入工具 \"%1\" 意外结束（退出码 %2），课本没有改变。")

@@ -24,9 +24,6 @@ public:
     void cancel() override;
     bool running() const override { return m_process != nullptr; }
 
-    /// The arguments of the tool for job.
-    static QStringList arguments(const ImportJob& job);
-
 private:
     void readErrors();
     void processEnded(int exitCode, bool crashed);

@@ -17,20 +17,16 @@ ReadAfterPanel::ReadAfterPanel(const TwipScale& scale, MainController& controlle
 {
     addCanvas();
     // The navigation buttons act only when sentence browse's own would.
-    addBottomButtons({{QStringLiteral("VoiceBegainCommand"), QStringLiteral("首句"), byCommandTable,
-                       EnabledWhen::Sentences},
-                      {QStringLiteral("VoiceBackCommand1"), QStringLiteral("上一句"),
-                       byCommandTable, EnabledWhen::BackGroup},
-                      {QStringLiteral("VoiceNextCommand"), QStringLiteral("下一句"), byCommandTable,
-                       EnabledWhen::NextGroup}},
+    addBottomButtons({{Command::FirstSentence, QStringLiteral("首句"), EnabledWhen::Sentences},
+                      {Command::PreviousSentence, QStringLiteral("上一句"), EnabledWhen::BackGroup},
+                      {Command::NextSentence, QStringLiteral("下一句"), EnabledWhen::NextGroup}},
                      1110, 120);
-    m_voiceRow = addButtons(
-        {{QStringLiteral("SoftwareVoiceCommand"), QStringLiteral("标准读音"), byCommandTable,
-          EnabledWhen::Sentences},
-         {QStringLiteral("RecordCommand"), QStringLiteral("录音"), byCommandTable},
-         {QStringLiteral("RecordStopCommand"), QStringLiteral("停止"), byCommandTable},
-         {QStringLiteral("UserVoiceCommand"), QStringLiteral("您的读音"), byCommandTable}},
-        1400, 120, 480);
+    m_voiceRow =
+        addButtons({{Command::ReadSentence, QStringLiteral("标准读音"), EnabledWhen::Sentences},
+                    {Command::Record, QStringLiteral("录音")},
+                    {Command::StopRecording, QStringLiteral("停止")},
+                    {Command::PlayTake, QStringLiteral("您的读音")}},
+                   1400, 120, 480);
     m_record = m_voiceRow.buttons[1];
     m_stop = m_voiceRow.buttons[2];
     m_user = m_voiceRow.buttons[3];

@@ -76,10 +76,10 @@ ResultsPicture::ResultsPicture(const TwipScale& scale, MainController& controlle
 
     m_missingCaption = makeLabel(QString(), QStringLiteral("Caption"), this);
     m_missingCaption->setText(QStringLiteral("本课未听写完成的句子："));
-    m_missing = makeList(QStringLiteral("List1"), this);
+    m_missing = makeList(QStringLiteral("missingSentencesList"), this);
     m_passedCaption = makeLabel(QString(), QStringLiteral("Caption"), this);
     m_passedCaption->setText(QStringLiteral("本课已听写完成的句子："));
-    m_passed = makeList(QStringLiteral("List2"), this);
+    m_passed = makeList(QStringLiteral("passedSentencesList"), this);
     m_hint = makeLabel(QString(), QStringLiteral("Muted"), this);
     m_hint->setText(QStringLiteral("点击句子即可听写该句"));
     m_clearLesson =
@@ -91,10 +91,10 @@ ResultsPicture::ResultsPicture(const TwipScale& scale, MainController& controlle
     m_book->setObjectName(QStringLiteral("BookPicture"));
     m_completedCaption = makeLabel(QString(), QStringLiteral("Caption"), m_book);
     m_completedCaption->setText(QStringLiteral("本册已听写完成的课程："));
-    m_completed = makeList(QStringLiteral("List3"), m_book);
+    m_completed = makeList(QStringLiteral("completedLessonsList"), m_book);
     m_openCaption = makeLabel(QString(), QStringLiteral("Caption"), m_book);
     m_openCaption->setText(QStringLiteral("本册未听写完成的课程："));
-    m_open = makeList(QStringLiteral("List4"), m_book);
+    m_open = makeList(QStringLiteral("openLessonsList"), m_book);
     m_summary = makeLabel(QStringLiteral("BookSummaryCaption"), QStringLiteral("Caption"), m_book);
     m_progress = new QProgressBar(m_book);
     m_progress->setObjectName(QStringLiteral("BookProgressPicture"));
@@ -107,7 +107,8 @@ ResultsPicture::ResultsPicture(const TwipScale& scale, MainController& controlle
     m_notice->setWordWrap(true);
     m_clearBook = makeCommand(QStringLiteral("ClearBookResultsCommand"),
                               QStringLiteral("清除本册成绩"), m_book);
-    m_closeBook = makeCommand(QStringLiteral("Command4"), QStringLiteral("关闭"), m_book);
+    m_closeBook =
+        makeCommand(QStringLiteral("CloseBookResultsCommand"), QStringLiteral("关闭"), m_book);
     m_completedCount = makeLabel(QStringLiteral("WriteLessonCountLabel"), QString(), this);
     m_completedCount->hide();
     m_lessonCount = makeLabel(QStringLiteral("BookLessonCountLabel"), QString(), this);
@@ -184,10 +185,10 @@ void ResultsPicture::refresh(const ResultsView& view)
     m_lessonOption->setChecked(!view.bookPage);
     m_bookOption->setChecked(view.bookPage);
     m_book->setVisible(view.bookPage);
-    setEntries(m_missing, view.List1);
-    setEntries(m_passed, view.List2);
-    setEntries(m_completed, view.List3);
-    setEntries(m_open, view.List4);
+    setEntries(m_missing, view.missingSentences);
+    setEntries(m_passed, view.passedSentences);
+    setEntries(m_completed, view.completedLessons);
+    setEntries(m_open, view.openLessons);
     m_summary->setText(view.BookSummaryCaption);
     m_progress->setValue(int(view.bookProgress() * 1000));
     m_notice->setText(view.bookNotice);

@@ -36,22 +36,22 @@ private:
     QRadioButton* m_bookOption;   ///< Option1 "本册成绩"
     QToolButton* m_exit;          ///< ExitResultsCommand
     QLabel* m_missingCaption;
-    QListView* m_missing; ///< List1
+    QListView* m_missing; ///< missingSentences
     QLabel* m_passedCaption;
-    QListView* m_passed; ///< List2
+    QListView* m_passed; ///< passedSentences
     QLabel* m_hint;
     QPushButton* m_clearLesson; ///< ClearResultsCommand
     QPushButton* m_closeLesson; ///< CloseResultsCommand
     QFrame* m_book;             ///< BookPicture
     QLabel* m_completedCaption;
-    QListView* m_completed; ///< List3
+    QListView* m_completed; ///< completedLessons
     QLabel* m_openCaption;
-    QListView* m_open;        ///< List4
+    QListView* m_open;        ///< openLessons
     QLabel* m_summary;        ///< BookSummaryCaption
     QProgressBar* m_progress; ///< BookProgressPicture: the share of the book completed
     QLabel* m_notice;
     QPushButton* m_clearBook; ///< ClearBookResultsCommand
-    QPushButton* m_closeBook; ///< Command4
+    QPushButton* m_closeBook; ///< "关闭" of the book page
     QLabel* m_completedCount; ///< WriteLessonCountLabel (hidden)
     QLabel* m_lessonCount;    ///< BookLessonCountLabel (hidden)
 };

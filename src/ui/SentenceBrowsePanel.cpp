@@ -47,21 +47,17 @@ SentenceBrowsePanel::SentenceBrowsePanel(const TwipScale& scale, MainController&
         m_note->setFocus(Qt::MouseFocusReason);
     });
 
-    const QList<QPushButton*> buttons =
-        addBottomButtons({{QStringLiteral("SenBegainCommand"), QStringLiteral("首句"),
-                           byCommandTable, EnabledWhen::Sentences},
-                          {QStringLiteral("SenBackCommand"), QStringLiteral("上一句"),
-                           byCommandTable, EnabledWhen::BackGroup},
-                          {QStringLiteral("SenNextCommand"), QStringLiteral("下一句"),
-                           byCommandTable, EnabledWhen::NextGroup},
-                          {QStringLiteral("SenPlayCommand"), QStringLiteral("朗读"), byCommandTable,
-                           EnabledWhen::Sentences}},
-                         1110, 120);
+    const QList<QPushButton*> buttons = addBottomButtons(
+        {{Command::FirstSentence, QStringLiteral("首句"), EnabledWhen::Sentences},
+         {Command::PreviousSentence, QStringLiteral("上一句"), EnabledWhen::BackGroup},
+         {Command::NextSentence, QStringLiteral("下一句"), EnabledWhen::NextGroup},
+         {Command::ReadSentence, QStringLiteral("朗读"), EnabledWhen::Sentences}},
+        1110, 120);
     addChineseToggle(QStringLiteral("SenChineseCheckImage"), QStringLiteral("SenShowChineseLabel"),
                      QStringLiteral("中文"), call(&MainController::toggleSentenceChinese), 240);
     m_count = makeLabel(QStringLiteral("SenCountLine"), QStringLiteral("Muted"), this);
     addGear(QStringLiteral("SenModeSetImage"), QStringLiteral("句子浏览设置"),
-            QStringLiteral("SenModeSet"));
+            OptionMenu::SentenceBrowse);
 
     // The buttons take no focus: leaving the note first saves it under its own sentence.
     for (QPushButton* button : buttons.first(3))

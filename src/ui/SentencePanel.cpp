@@ -23,11 +23,8 @@ SentencePanel::ButtonGroup SentencePanel::addButtons(const QList<Button>& comman
 {
     ButtonGroup group{{}, width, gap, height};
     for (const Button& command : commands) {
-        QPushButton* button = makeCommand(command.objectName, command.caption, this);
-        if (command.click)
-            connect(button, &QPushButton::clicked, &m_controller, command.click);
-        else
-            connectCommand(button, m_controller);
+        QPushButton* button =
+            makeCommandButton(command.command, command.caption, m_controller, this);
         if (command.enabled != EnabledWhen::Panel)
             m_rules.append({button, command.enabled});
         group.buttons.append(button);
@@ -49,10 +46,10 @@ void SentencePanel::addChineseToggle(const QString& imageName, const QString& la
     m_toggleLead = lead;
 }
 
-void SentencePanel::addGear(const QString& objectName, const QString& caption,
-                            const QString& menuName, int top, int fromRight)
+void SentencePanel::addGear(const QString& objectName, const QString& caption, OptionMenu menu,
+                            int top, int fromRight)
 {
-    m_gear = makeGear(objectName, caption, menuName);
+    m_gear = makeGear(objectName, caption, menu);
     m_gearTop = top;
     m_gearFromRight = fromRight;
 }

@@ -2,6 +2,8 @@
 
 #include "ModePanel.h"
 
+#include "app/Command.h"
+
 #include <QList>
 
 class QPushButton;
@@ -25,13 +27,12 @@ public:
 protected:
     /// Which rule of the sentence navigation enables a button; Panel: the panel's own, if any.
     enum class EnabledWhen { Panel, Sentences, BackGroup, NextGroup };
-    /// A command button as a panel declares it. Without a click of its own it performs the
-    /// command the command table gives its object name, as the keys do.
+    /// A command button as a panel declares it: it performs its command from the command
+    /// table, as the keys do, and takes the command's name as its object name.
     struct Button
     {
-        QString objectName;
+        Command command;
         QString caption;
-        Click click;
         EnabledWhen enabled = EnabledWhen::Panel;
     };
     /// Equally wide buttons standing left to right, gap twips apart.
@@ -55,10 +56,10 @@ protected:
     /// lead twips after the buttons.
     void addChineseToggle(const QString& imageName, const QString& labelName,
                           const QString& caption, const Click& click, int lead);
-    /// The gear of the option menu menuName, its left edge fromRight twips in from the
+    /// The gear of the option menu, its left edge fromRight twips in from the
     /// panel's right edge.
-    void addGear(const QString& objectName, const QString& caption, const QString& menuName,
-                 int top = 600, int fromRight = 360 + 300);
+    void addGear(const QString& objectName, const QString& caption, OptionMenu menu, int top = 600,
+                 int fromRight = 360 + 300);
 
     /// Places a group from left at top.
     void placeGroup(const ButtonGroup& group, int left, int top) const;

@@ -108,19 +108,18 @@ void TextPagePanel::connectFullText(MainController& controller)
             });
 
     m_settings = makeGear(QStringLiteral("AllSetImage"), QStringLiteral("全文模式设置"),
-                          QStringLiteral("AllModeSet"));
+                          OptionMenu::FullText);
     m_chineseToggle = makeCheckToggle(
         QStringLiteral("AllChineseCheckImage"), QStringLiteral("AllChineseCheckLabel"),
         QStringLiteral("显示中文句子"), call(&MainController::toggleFullTextChinese));
     m_tip = makeLabel(QStringLiteral("TipPicture"), QStringLiteral("Muted"), this);
     m_tip->setText(QStringLiteral("双击英语句子查看译文"));
-    m_allRead = makeCommand(QStringLiteral("AllReadCommand"), QStringLiteral("全文朗读"), this);
-    m_pauseRead = makeCommand(QStringLiteral("PauseReadCommand"), QStringLiteral("暂停朗读"), this);
+    m_allRead = makeCommandButton(Command::ReadAll, QStringLiteral("全文朗读"), controller, this);
+    m_pauseRead =
+        makeCommandButton(Command::PauseReading, QStringLiteral("暂停朗读"), controller, this);
     m_pauseRead->setEnabled(false);
     // The narrower of the two places: less padding, so the whole caption shows.
     m_pauseRead->setStyleSheet(QStringLiteral("padding: 3px 4px;"));
-    connectCommand(m_allRead, controller);
-    connectCommand(m_pauseRead, controller);
 }
 
 void TextPagePanel::connectTranslation(MainController& controller)
@@ -158,9 +157,9 @@ void TextPagePanel::connectTranslation(MainController& controller)
     m_option = makeCommand(QStringLiteral("OptionCommand"), QStringLiteral("设置"), this);
     // Built afresh each time: its check mark follows the reveal mode in force.
     connect(m_option, &QPushButton::clicked, this,
-            [this] { popupOptionMenu(QStringLiteral("YL")); });
-    m_reset = makeCommand(QStringLiteral("ResetCommand"), QStringLiteral("恢复"), this);
-    connectCommand(m_reset, controller);
+            [this] { popupOptionMenu(OptionMenu::Translation); });
+    m_reset =
+        makeCommandButton(Command::ResetTranslation, QStringLiteral("恢复"), controller, this);
 }
 
 const ScrollView& TextPagePanel::scroll(const MainState& state) const

@@ -97,11 +97,12 @@ TEST_F(DictationResultsTest, PassingTheLastSentenceStarsExactlyTheLessonAndOpens
     // Whole titles only: "第一课续" keeps its open star.
     EXPECT_EQ(resultsText(), QStringLiteral("^★第一课^☆第一课续^★第二课^"));
     ASSERT_TRUE(view().visible);
-    EXPECT_EQ(view().List1, QStringList{kNoMissingSentence});
-    EXPECT_EQ(view().List2,
+    EXPECT_EQ(view().missingSentences, QStringList{kNoMissingSentence});
+    EXPECT_EQ(view().passedSentences,
               (QStringList{QStringLiteral("1.Hello, Tom."), QStringLiteral("2.Good morning.")}));
-    EXPECT_EQ(view().List3, (QStringList{QStringLiteral("第一课"), QStringLiteral("第二课")}));
-    EXPECT_EQ(view().List4, QStringList{QStringLiteral("第一课续")});
+    EXPECT_EQ(view().completedLessons,
+              (QStringList{QStringLiteral("第一课"), QStringLiteral("第二课")}));
+    EXPECT_EQ(view().openLessons, QStringList{QStringLiteral("第一课续")});
     EXPECT_EQ(view().BookSummaryCaption, QStringLiteral("本册共有3课，已听写完成2课"));
     EXPECT_TRUE(view().bookNotice.isEmpty());
 }
@@ -114,8 +115,8 @@ TEST_F(DictationResultsTest, AMissingResultsFileIsNotInventedAndTheBookPageSaysS
     EXPECT_EQ(recordField(storedRecords(1)[0], 6), QStringLiteral("1")); // the pass is kept
     ASSERT_TRUE(view().visible);
     EXPECT_TRUE(view().bookNotice.contains(shell.folder.path(kResultsFile)));
-    EXPECT_EQ(view().List3, QStringList{kNoCompletedLesson});
-    EXPECT_EQ(view().List4, QStringList{kNoMissingLesson});
+    EXPECT_EQ(view().completedLessons, QStringList{kNoCompletedLesson});
+    EXPECT_EQ(view().openLessons, QStringList{kNoMissingLesson});
     EXPECT_EQ(view().bookProgress(), 0.0); // no entries: an empty bar, not a division by zero
 }
 
@@ -148,8 +149,8 @@ TEST_F(DictationResultsTest, TheListsSortSentencesByTheirDoneFieldWithPlaceholde
         ResultsView view;
         const QStringList records = {helloTom(c.done[0]), goodMorning(c.done[1])};
         fillLessonPage(view, records, {sentenceFields(records[0]), sentenceFields(records[1])});
-        EXPECT_EQ(view.List1, c.missing);
-        EXPECT_EQ(view.List2, c.passed);
+        EXPECT_EQ(view.missingSentences, c.missing);
+        EXPECT_EQ(view.passedSentences, c.passed);
     }
     ResultsView book;
     fillBookPage(book, resultsEntries(QStringLiteral("^★一^x二^☆三^★四^")));

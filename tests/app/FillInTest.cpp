@@ -110,11 +110,11 @@ TEST_F(FillInTest, TheFirstKeyWordOfTheSentenceIsABlankWithItsHints)
     EXPECT_EQ(hints[2].caption, QString());
     EXPECT_EQ(hints[1].geometry.left, v.SenWordLabel[3].geometry.left + 30);
     EXPECT_EQ(hints[1].geometry.top, v.SenChineseLabel.geometry.top);
-    EXPECT_FALSE(fillIn().Picture7.visible);
-    EXPECT_FALSE(fillIn().Command5Enabled);
+    EXPECT_FALSE(fillIn().bubble.visible);
+    EXPECT_FALSE(fillIn().previousKeyWordEnabled);
     for (bool enabled :
-         {fillIn().Command1Enabled, fillIn().Command6Enabled, fillIn().Command7Enabled,
-          fillIn().Command8Enabled, fillIn().Command9Enabled})
+         {fillIn().nextKeyWordEnabled, fillIn().firstKeyWordEnabled, fillIn().readWordEnabled,
+          fillIn().readSentenceEnabled, fillIn().answerEnabled})
         EXPECT_TRUE(enabled);
 }
 
@@ -172,11 +172,11 @@ TEST_F(FillInTest, ASentenceWithoutKeyWordsShowsTheMessageAndTheHintKeysDoNothin
     show(3);
     wordSpoken(); // the first blank's word, from the start
     EXPECT_FALSE(fillIn().CurrentWordWriteText.visible);
-    EXPECT_TRUE(fillIn().Picture7.visible);
-    EXPECT_EQ(fillIn().Picture7.caption, noKeyWordMessage());
-    EXPECT_EQ(fillIn().Picture7.geometry.top, state().sentence.SenChineseLabel.geometry.top);
-    EXPECT_FALSE(fillIn().Command7Enabled);
-    EXPECT_FALSE(fillIn().Command9Enabled);
+    EXPECT_TRUE(fillIn().bubble.visible);
+    EXPECT_EQ(fillIn().bubble.caption, noKeyWordMessage());
+    EXPECT_EQ(fillIn().bubble.geometry.top, state().sentence.SenChineseLabel.geometry.top);
+    EXPECT_FALSE(fillIn().readWordEnabled);
+    EXPECT_FALSE(fillIn().answerEnabled);
     EXPECT_EQ(fillIn().KeyWordPosition, 13); // the sentence's end marker
     EXPECT_EQ(fillIn().progressCaption, QStringLiteral("3 / 4"));
     for (const ViewElement& label : state().fillIn.CurrentWordSenLabel.mid(1))
@@ -229,11 +229,11 @@ TEST_F(FillInTest, TypingSoundsAndTheBubble)
         const int selections = fillIn().selectRequests;
         fillInTyped(context(), QString::fromUtf8(c.typed));
         EXPECT_EQ(shell.feedback.played(), c.sounds);
-        EXPECT_EQ(fillIn().Picture7.visible, c.bubble != nullptr);
+        EXPECT_EQ(fillIn().bubble.visible, c.bubble != nullptr);
         if (c.bubble) {
-            EXPECT_EQ(fillIn().Picture7.caption, QString::fromLatin1(c.bubble) == "next"
-                                                     ? correctMessage()
-                                                     : lessonDoneMessage());
+            EXPECT_EQ(fillIn().bubble.caption, QString::fromLatin1(c.bubble) == "next"
+                                                   ? correctMessage()
+                                                   : lessonDoneMessage());
         }
         EXPECT_EQ(fillIn().selectRequests != selections, c.selected);
     }
@@ -244,9 +244,9 @@ TEST_F(FillInTest, TheBubbleStandsBelowTheMeaningHint)
     start();
     fillInTyped(context(), QStringLiteral("Tom"));
     const auto& hints = fillIn().CurrentWordTextLabel;
-    EXPECT_EQ(fillIn().Picture7.geometry.left, hints[0].geometry.left);
-    EXPECT_EQ(fillIn().Picture7.geometry.top, hints[1].geometry.bottom() + 165);
-    EXPECT_LE(fillIn().Picture7.geometry.right(), state().geometry.panel.width);
+    EXPECT_EQ(fillIn().bubble.geometry.left, hints[0].geometry.left);
+    EXPECT_EQ(fillIn().bubble.geometry.top, hints[1].geometry.bottom() + 165);
+    EXPECT_LE(fillIn().bubble.geometry.right(), state().geometry.panel.width);
 }
 
 TEST_F(FillInTest, SpaceAfterTheRightWordMovesOnAndBackspaceStartsAgain)
@@ -256,20 +256,20 @@ TEST_F(FillInTest, SpaceAfterTheRightWordMovesOnAndBackspaceStartsAgain)
     fillInTyped(context(), QStringLiteral("Tom"));
     EXPECT_TRUE(key(WindowKey::Backspace));
     EXPECT_TRUE(fillIn().CurrentWordWriteText.caption.isEmpty());
-    EXPECT_FALSE(fillIn().Picture7.visible);
+    EXPECT_FALSE(fillIn().bubble.visible);
     EXPECT_FALSE(key(WindowKey::Backspace)); // without the bubble the box keeps its own key
 
     fillInTyped(context(), QStringLiteral("Tom"));
     EXPECT_TRUE(fillInSpace(context()));
     EXPECT_EQ(where(), std::make_tuple(2, 1, QStringLiteral("2 / 4")));
     EXPECT_TRUE(fillIn().CurrentWordWriteText.caption.isEmpty());
-    EXPECT_FALSE(fillIn().Picture7.visible);
+    EXPECT_FALSE(fillIn().bubble.visible);
 
     // On the last key word Space only empties the box; Home starts again.
     key(WindowKey::PageDown);
     key(WindowKey::PageDown);
     fillInTyped(context(), QStringLiteral("children"));
-    EXPECT_EQ(fillIn().Picture7.caption, lessonDoneMessage());
+    EXPECT_EQ(fillIn().bubble.caption, lessonDoneMessage());
     EXPECT_TRUE(fillInSpace(context()));
     EXPECT_EQ(where(), std::make_tuple(4, 1, QStringLiteral("4 / 4")));
     EXPECT_TRUE(fillIn().CurrentWordWriteText.caption.isEmpty());
@@ -336,7 +336,7 @@ TEST_F(FillInTest, HintKeysAndTheAnswer)
     EXPECT_TRUE(key(WindowKey::F10));
     EXPECT_EQ(fillIn().CurrentWordWriteText.caption, QStringLiteral("Good"));
     EXPECT_EQ(shell.feedback.played(), QStringList{"WordRight.wav"});
-    EXPECT_TRUE(fillIn().Picture7.visible);
+    EXPECT_TRUE(fillIn().bubble.visible);
 
     // Outside the fill-in the same keys do nothing.
     state().ModeIndex = Mode::Recall;
@@ -389,13 +389,13 @@ TEST_F(FillInTest, ALessonWithoutKeyWordsDisablesTheControlsAndNoKeyMisbehaves)
     start({unmarked(kHelloTom), unmarked(kGoodMorning), kTheBooks});
     const auto disabled = [this] {
         const FillInView& f = fillIn();
-        return !f.Command1Enabled && !f.Command5Enabled && !f.Command6Enabled &&
-               !f.Command7Enabled && !f.Command8Enabled && !f.Command9Enabled;
+        return !f.nextKeyWordEnabled && !f.previousKeyWordEnabled && !f.firstKeyWordEnabled &&
+               !f.readWordEnabled && !f.readSentenceEnabled && !f.answerEnabled;
     };
     for (int s = 1; s <= 3; ++s) {
         show(s);
         EXPECT_TRUE(disabled()) << s;
-        EXPECT_EQ(fillIn().Picture7.caption, noKeyWordMessage());
+        EXPECT_EQ(fillIn().bubble.caption, noKeyWordMessage());
         EXPECT_EQ(fillIn().progressCaption, QStringLiteral("0 / 0"));
         for (WindowKey k :
              {WindowKey::PageUp, WindowKey::PageDown, WindowKey::Home, WindowKey::F1, WindowKey::F2,
@@ -414,8 +414,8 @@ TEST_F(FillInTest, ALessonWithoutKeyWordsDisablesTheControlsAndNoKeyMisbehaves)
     keyPressed(context(), WindowKey::Ctrl);
     sentenceWordClicked(context(), 3);
     keyReleased(context());
-    EXPECT_TRUE(fillIn().Command6Enabled);
-    EXPECT_TRUE(fillIn().Command8Enabled);
+    EXPECT_TRUE(fillIn().firstKeyWordEnabled);
+    EXPECT_TRUE(fillIn().readSentenceEnabled);
     EXPECT_EQ(fillIn().BlankWordNumber, 3);
     EXPECT_EQ(fillIn().progressCaption, QStringLiteral("1 / 1"));
 }
@@ -425,14 +425,14 @@ TEST_F(FillInTest, ALessonWithOneKeyWord)
     start({unmarked(kHelloTom), kTheBooks, kChildren});
     show(1);
     EXPECT_EQ(fillIn().progressCaption, QStringLiteral("0 / 1"));
-    EXPECT_TRUE(fillIn().Command1Enabled);
-    EXPECT_FALSE(fillIn().Command5Enabled);
+    EXPECT_TRUE(fillIn().nextKeyWordEnabled);
+    EXPECT_FALSE(fillIn().previousKeyWordEnabled);
     EXPECT_TRUE(key(WindowKey::PageDown));
     EXPECT_EQ(where(), std::make_tuple(3, 1, QStringLiteral("1 / 1")));
-    EXPECT_FALSE(fillIn().Command1Enabled);
-    EXPECT_FALSE(fillIn().Command5Enabled);
+    EXPECT_FALSE(fillIn().nextKeyWordEnabled);
+    EXPECT_FALSE(fillIn().previousKeyWordEnabled);
     fillInTyped(context(), QStringLiteral("children"));
-    EXPECT_EQ(fillIn().Picture7.caption, lessonDoneMessage());
+    EXPECT_EQ(fillIn().bubble.caption, lessonDoneMessage());
 }
 
 TEST_F(FillInTest, EqualSentencesAreWalkedOneAfterTheOther)

@@ -134,7 +134,7 @@ public:
         o.blank = state.fillIn.CurrentWordWriteText.caption;
         for (int i = 0; i < 3; ++i)
             o.hints[i] = state.fillIn.CurrentWordTextLabel[i].caption;
-        o.bubble = state.fillIn.Picture7.visible;
+        o.bubble = state.fillIn.bubble.visible;
         for (int k = 1; k < state.recall.ClickWordLabel.size(); ++k)
             o.covered += isRecallWordCovered(state, k) ? 1 : 0;
         o.messages = shell.dialogs.messages().size();

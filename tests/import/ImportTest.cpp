@@ -64,7 +64,7 @@ TEST_P(ImportTable, TheLessonTheListsAndTheRecordingAreWritten)
     ASSERT_TRUE(writeFile(transcript, c.transcript));
 
     const Result<ImportedLesson> imported = importLesson(
-        ImportRequest{m_folder.root(), QStringLiteral("My Book"), {}, audio, transcript, {}});
+        ImportJob{m_folder.root(), QStringLiteral("My Book"), {}, audio, transcript, {}});
     ASSERT_TRUE(imported.ok()) << imported.error().toStdString();
     EXPECT_EQ(imported->number, 1);
     EXPECT_EQ(imported->name, QStringLiteral("Talk one"));
@@ -160,7 +160,7 @@ protected:
     Result<ImportedLesson> import(const QString& book, const QString& audio,
                                   const QString& transcript, const QString& name = {})
     {
-        return importLesson(ImportRequest{m_folder.root(), book, name, audio, transcript, {}});
+        return importLesson(ImportJob{m_folder.root(), book, name, audio, transcript, {}});
     }
 
     QString work(const QString& name, const QByteArray& bytes)

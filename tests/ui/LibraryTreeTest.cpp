@@ -14,7 +14,7 @@ protected:
     void SetUp() override
     {
         WindowFixture::SetUp();
-        m_tree = child<QTreeView>(QStringLiteral("TreeView1"));
+        m_tree = child<QTreeView>(QStringLiteral("LibraryTree"));
         ASSERT_NE(m_tree, nullptr);
         QTest::mouseClick(m_tree->viewport(), Qt::LeftButton, {}, centreOf(lesson(2)));
         ASSERT_EQ(state().LessonNumber, 2);

@@ -6,6 +6,7 @@
 #include "ui/PlayerApplication.h"
 #include "ui/TabBar.h"
 
+#include "app/CommandTable.h"
 #include "app/MainController.h"
 #include "modes/TranslationReveal.h"
 
@@ -33,9 +34,9 @@ class PagesWindowTest : public WindowFixture
 protected:
     void TearDown() override { closeWindow(); }
 
-    template <typename T> T* child(Mode mode, const char* name)
+    template <typename T> T* child(Mode mode, const QString& name)
     {
-        return window().panel(mode)->findChild<T*>(QString::fromLatin1(name));
+        return window().panel(mode)->findChild<T*>(name);
     }
 
     QString focused()
@@ -52,15 +53,15 @@ TEST_F(PagesWindowTest, ReadingButtonsFollowStartPauseResumeAndLeavingTheTab)
 {
     openTab(Mode::FullText);
     EXPECT_EQ(focused(), QStringLiteral("Combo2"));
-    auto* allRead = child<QPushButton>(Mode::FullText, "AllReadCommand");
-    auto* pauseRead = child<QPushButton>(Mode::FullText, "PauseReadCommand");
+    auto* allRead = child<QPushButton>(Mode::FullText, commandName(Command::ReadAll));
+    auto* pauseRead = child<QPushButton>(Mode::FullText, commandName(Command::PauseReading));
     ASSERT_NE(allRead, nullptr);
     ASSERT_NE(pauseRead, nullptr);
     EXPECT_TRUE(allRead->isVisible());
     EXPECT_EQ(allRead->text(), QStringLiteral("全文朗读"));
     EXPECT_FALSE(pauseRead->isEnabled());
     // Both stand inside the panel, right of its settings button.
-    auto* settings = child<QLabel>(Mode::FullText, "AllSetImage");
+    auto* settings = child<QLabel>(Mode::FullText, QStringLiteral("AllSetImage"));
     EXPECT_LT(settings->geometry().right(), pauseRead->geometry().left());
     EXPECT_LT(pauseRead->geometry().right(), allRead->geometry().left());
     EXPECT_LE(allRead->geometry().right(), window().panel(Mode::FullText)->width());
@@ -85,15 +86,15 @@ TEST_F(PagesWindowTest, ReadingButtonsFollowStartPauseResumeAndLeavingTheTab)
 TEST_F(PagesWindowTest, TheRevealMenuChecksTheModeInForceAndResetCoversAgain)
 {
     openTab(Mode::Translation);
-    auto* hint = child<QLabel>(Mode::Translation, "Label1_8");
-    auto* option = child<QPushButton>(Mode::Translation, "OptionCommand");
-    auto* reset = child<QPushButton>(Mode::Translation, "ResetCommand");
+    auto* hint = child<QLabel>(Mode::Translation, QStringLiteral("Label1_8"));
+    auto* option = child<QPushButton>(Mode::Translation, QStringLiteral("OptionCommand"));
+    auto* reset = child<QPushButton>(Mode::Translation, commandName(Command::ResetTranslation));
     ASSERT_NE(hint, nullptr);
     ASSERT_NE(option, nullptr);
     ASSERT_NE(reset, nullptr);
     EXPECT_EQ(hint->text(), revealHint(kPointChinese));
     EXPECT_EQ(reset->text(), QStringLiteral("恢复"));
-    EXPECT_EQ(child<QPushButton>(Mode::Translation, "AllReadCommand"), nullptr);
+    EXPECT_EQ(child<QPushButton>(Mode::Translation, commandName(Command::ReadAll)), nullptr);
 
     auto openMenu = [&] {
         QTest::mouseClick(option, Qt::LeftButton);

@@ -4,6 +4,7 @@
 #include "ui/PlayerApplication.h"
 #include "ui/TabBar.h"
 
+#include "app/CommandTable.h"
 #include "app/MainController.h"
 #include "content/Settings.h"
 #include "content/TextFile.h"
@@ -39,7 +40,7 @@ TEST(PlayerWindow, TreeClickKeysAndCloseRememberWhereTheLearnerWas)
         EXPECT_TRUE(dialogs.messages().isEmpty());
 
         // The tree holds the book and its two lessons; lesson 2 opens at its first sentence.
-        auto* tree = window.findChild<QTreeView*>(QStringLiteral("TreeView1"));
+        auto* tree = window.findChild<QTreeView*>(QStringLiteral("LibraryTree"));
         ASSERT_NE(tree, nullptr);
         const QModelIndex book = tree->model()->index(0, 0);
         const QModelIndex lesson2 = tree->model()->index(1, 0, book);
@@ -53,8 +54,10 @@ TEST(PlayerWindow, TreeClickKeysAndCloseRememberWhereTheLearnerWas)
         auto* tabs = window.findChild<TabBar*>(QStringLiteral("TabImage"));
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(Mode::SentenceBrowse).center());
         EXPECT_EQ(player.controller().state().ModeIndex, Mode::SentenceBrowse);
-        auto* next = window.findChild<QPushButton*>(QStringLiteral("SenNextCommand"));
-        auto* back = window.findChild<QPushButton*>(QStringLiteral("SenBackCommand"));
+        auto* next = window.panel(Mode::SentenceBrowse)
+                         ->findChild<QPushButton*>(commandName(Command::NextSentence));
+        auto* back = window.panel(Mode::SentenceBrowse)
+                         ->findChild<QPushButton*>(commandName(Command::PreviousSentence));
         EXPECT_FALSE(back->isEnabled());
         QTest::keyClick(window.windowHandle(), Qt::Key_PageDown);
         EXPECT_EQ(player.controller().state().CurrentSentence, 2);
@@ -102,19 +105,19 @@ TEST(PlayerWindow, ReadAfterButtonsFollowTheRecording)
     MainWindow& window = player.window();
     auto* tabs = window.findChild<TabBar*>(QStringLiteral("TabImage"));
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(Mode::ReadAfter).center());
-    auto button = [&](const char* name) {
-        return window.panel(Mode::ReadAfter)->findChild<QPushButton*>(QString::fromLatin1(name));
+    auto button = [&](Command command) {
+        return window.panel(Mode::ReadAfter)->findChild<QPushButton*>(commandName(command));
     };
-    ASSERT_NE(button("RecordCommand"), nullptr);
-    EXPECT_TRUE(button("SoftwareVoiceCommand")->isVisible());
-    EXPECT_TRUE(button("RecordCommand")->isEnabled());
-    EXPECT_FALSE(button("RecordStopCommand")->isEnabled());
-    EXPECT_FALSE(button("UserVoiceCommand")->isEnabled());
-    QTest::mouseClick(button("RecordCommand"), Qt::LeftButton);
-    EXPECT_TRUE(button("RecordStopCommand")->isEnabled());
-    QTest::mouseClick(button("RecordStopCommand"), Qt::LeftButton);
-    EXPECT_FALSE(button("RecordStopCommand")->isEnabled());
-    EXPECT_TRUE(button("UserVoiceCommand")->isEnabled());
+    ASSERT_NE(button(Command::Record), nullptr);
+    EXPECT_TRUE(button(Command::ReadSentence)->isVisible());
+    EXPECT_TRUE(button(Command::Record)->isEnabled());
+    EXPECT_FALSE(button(Command::StopRecording)->isEnabled());
+    EXPECT_FALSE(button(Command::PlayTake)->isEnabled());
+    QTest::mouseClick(button(Command::Record), Qt::LeftButton);
+    EXPECT_TRUE(button(Command::StopRecording)->isEnabled());
+    QTest::mouseClick(button(Command::StopRecording), Qt::LeftButton);
+    EXPECT_FALSE(button(Command::StopRecording)->isEnabled());
+    EXPECT_TRUE(button(Command::PlayTake)->isEnabled());
     EXPECT_TRUE(recorder.calls().contains(QStringLiteral("record")));
     window.close();
 }
@@ -133,11 +136,10 @@ TEST(PlayerWindow, WithoutAMicrophoneTheReadAfterPanelSaysSoAndOffersNoRecording
     auto* tabs = window.findChild<TabBar*>(QStringLiteral("TabImage"));
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(Mode::ReadAfter).center());
     ModePanel* panel = window.panel(Mode::ReadAfter);
-    auto* record = panel->findChild<QPushButton*>(QStringLiteral("RecordCommand"));
+    auto* record = panel->findChild<QPushButton*>(commandName(Command::Record));
     ASSERT_NE(record, nullptr);
     EXPECT_FALSE(record->isEnabled());
-    EXPECT_TRUE(
-        panel->findChild<QPushButton*>(QStringLiteral("SoftwareVoiceCommand"))->isEnabled());
+    EXPECT_TRUE(panel->findChild<QPushButton*>(commandName(Command::ReadSentence))->isEnabled());
     auto* hint = panel->findChild<QLabel*>(QStringLiteral("VoiceHintLabel"));
     ASSERT_NE(hint, nullptr);
     EXPECT_EQ(hint->text(), QStringLiteral("没有找到麦克风，无法录音。接上麦克风后即可录音。"));
@@ -161,8 +163,8 @@ TEST(PlayerWindow, AMicrophonePluggedInOrPulledOutChangesRecordAtOnce)
     auto* tabs = window.findChild<TabBar*>(QStringLiteral("TabImage"));
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(Mode::ReadAfter).center());
     ModePanel* panel = window.panel(Mode::ReadAfter);
-    auto* record = panel->findChild<QPushButton*>(QStringLiteral("RecordCommand"));
-    auto* stop = panel->findChild<QPushButton*>(QStringLiteral("RecordStopCommand"));
+    auto* record = panel->findChild<QPushButton*>(commandName(Command::Record));
+    auto* stop = panel->findChild<QPushButton*>(commandName(Command::StopRecording));
     auto* hint = panel->findChild<QLabel*>(QStringLiteral("VoiceHintLabel"));
     ASSERT_NE(record, nullptr);
     ASSERT_NE(hint, nullptr);

@@ -6,6 +6,7 @@
 #include "ui/Twips.h"
 #include "ui/WordCuePicture.h"
 
+#include "app/CommandTable.h"
 #include "app/MainController.h"
 #include "modes/FillIn.h"
 #include "modes/WordCueHints.h"
@@ -64,8 +65,8 @@ TEST_F(PracticePanelsTest, FillInWalksToTheKeyWordAndTypingInTheBoxIsChecked)
 {
     openTab(Mode::FillIn);
     auto* box = child<QLineEdit>(QStringLiteral("CurrentWordWriteText"));
-    auto* bubble = child<QLabel>(QStringLiteral("Picture7"));
-    auto* next = child<QPushButton>(QStringLiteral("Command1"));
+    auto* bubble = child<QLabel>(QStringLiteral("FillInBubble"));
+    auto* next = child<QPushButton>(commandName(Command::NextKeyWord));
     ASSERT_NE(box, nullptr);
     // The first sentence has no key word: the message, no box.
     EXPECT_FALSE(box->isVisible());

@@ -36,7 +36,7 @@ protected:
     void openFromIcon()
     {
         auto* icon =
-            window().panel(Mode::DictationTest)->findChild<QWidget*>(QStringLiteral("Image1"));
+            window().panel(Mode::DictationTest)->findChild<QWidget*>(QStringLiteral("ResultsIcon"));
         ASSERT_NE(icon, nullptr);
         ASSERT_TRUE(icon->isVisible());
         QTest::mouseClick(icon, Qt::LeftButton);
@@ -50,7 +50,7 @@ TEST_F(ResultsPictureTest, TheIconOpensTheViewAndASentenceClickGoesToItsDictatio
 {
     openFromIcon();
     // The test lesson's second sentence is the one passed.
-    auto* passed = view()->findChild<QListView*>(QStringLiteral("List2"));
+    auto* passed = view()->findChild<QListView*>(QStringLiteral("passedSentencesList"));
     ASSERT_NE(passed, nullptr);
     const QModelIndex second = passed->model()->index(0, 0);
     ASSERT_TRUE(second.data().toString().startsWith(QStringLiteral("2.")));

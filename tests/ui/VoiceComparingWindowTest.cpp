@@ -4,6 +4,7 @@
 #include "ui/PlayerApplication.h"
 #include "ui/QtBackgroundWork.h"
 
+#include "app/CommandTable.h"
 #include "app/MainController.h"
 
 #include <QPushButton>
@@ -79,8 +80,8 @@ TEST(VoiceComparingWindow, StopShowsTheComparisonOfTheTakeInTheRealWindow)
     QTRY_VERIFY(state.readAfter.lessonVoice != nullptr);
     EXPECT_NEAR(state.readAfter.lessonVoice->seconds, 1.1, 0.011);
 
-    auto* record = player.window().findChild<QPushButton*>(QStringLiteral("RecordCommand"));
-    auto* stop = player.window().findChild<QPushButton*>(QStringLiteral("RecordStopCommand"));
+    auto* record = player.window().findChild<QPushButton*>(commandName(Command::Record));
+    auto* stop = player.window().findChild<QPushButton*>(commandName(Command::StopRecording));
     ASSERT_NE(record, nullptr);
     ASSERT_NE(stop, nullptr);
     record->click();
