@@ -4,13 +4,14 @@
 #include "ShellFixture.h"
 
 #include "app/CommandTable.h"
-#include "app/ContinuousReading.h"
-#include "app/Dictation.h"
 #include "app/LessonOpening.h"
 #include "app/MainController.h"
 #include "app/ModeSwitching.h"
 #include "app/RepeatScheduler.h"
 #include "app/StartUp.h"
+#include "app/rooms/Rooms.h"
+#include "app/rooms/dictation/Dictation.h"
+#include "app/rooms/fulltext/ContinuousReading.h"
 #include "content/TextFile.h"
 #include "modes/DictationRules.h"
 #include "modes/FullTextPage.h"
@@ -102,6 +103,7 @@ void BM_OpenLesson(benchmark::State& state)
     }
     const QtTextMeasurer measurer(shell.screen.logicalDpi());
     MainContext context = contextWithMeasurer(shell, measurer);
+    registerRooms(context.rooms);
     // Start-up opens the remembered lesson 1 once: fonts and caches are warm from here on.
     if (!startUp(context) || context.state.SentenceCount != sentences) {
         state.SkipWithError("start-up did not open the lesson");
@@ -146,6 +148,7 @@ void BM_OpenNewLesson(benchmark::State& state)
     }
     const QtTextMeasurer measurer(shell.screen.logicalDpi());
     MainContext context = contextWithMeasurer(shell, measurer);
+    registerRooms(context.rooms);
     if (!startUp(context) || context.state.SentenceCount != sentences) {
         state.SkipWithError("start-up did not open the lesson");
         return;
@@ -199,6 +202,7 @@ struct KeyWordShell
                                              shell.dialogs, shell.desktop, shell.screen, measurer,
                                              shell.recorder, shell.feedback, shell.background})
     {
+        registerRooms(context.rooms);
         ok = shell.folder.isValid() &&
              shell.folder.writeCp936(QStringLiteral("Book/Kelvaro/1.dat"),
                                      withKeyWords(syntheticLesson(sentences, 10))) &&
@@ -285,7 +289,7 @@ public:
                         Ports{shell.timers, shell.lessonPlayer, shell.wordPlayer, shell.dialogs,
                               shell.desktop, shell.screen, measurer, shell.recorder, shell.feedback,
                               shell.background}};
-    MainController controller{context};
+    MainController controller{(registerRooms(context.rooms), context)};
     MainWindow window{controller, scale};
     bool ok = false;
 };
@@ -351,6 +355,7 @@ struct DictationWindow
                                              shell.dialogs, shell.desktop, shell.screen, measurer,
                                              shell.recorder, shell.feedback, shell.background})
     {
+        registerRooms(context.rooms);
         Settings settings = defaultSettings();
         settings.modeIndex = modeNumber(Mode::SentenceBrowse);
         settings.writeMode = WriteMode::DictationTest;

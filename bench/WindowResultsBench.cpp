@@ -3,8 +3,9 @@
 #include "LessonTexts.h"
 #include "ShellFixture.h"
 
-#include "app/LessonCompletion.h"
 #include "app/MainController.h"
+#include "app/rooms/Rooms.h"
+#include "app/rooms/dictation/LessonCompletion.h"
 #include "content/LessonEdits.h"
 #include "content/TextFile.h"
 #include "ui/QtTextMeasurer.h"
@@ -55,6 +56,7 @@ void BM_ShowResults(benchmark::State& state)
                         Ports{shell.timers, shell.lessonPlayer, shell.wordPlayer, shell.dialogs,
                               shell.desktop, shell.screen, measurer, shell.recorder, shell.feedback,
                               shell.background});
+    registerRooms(context.rooms);
     if (!shell.folder.isValid() || !writeBook(shell, 184) ||
         !shell.folder.writeCp936(QStringLiteral("Book/Kelvaro/1.dat"),
                                  passedHalfLesson(sentences)) ||

@@ -7,7 +7,7 @@
 #include "ShellFixture.h"
 
 #include "app/MainController.h"
-#include "app/VoiceComparing.h"
+#include "app/rooms/readafter/VoiceComparing.h"
 #include "playback/SegmentRenderer.h"
 #include "ui/MainWindow.h"
 #include "ui/ModePanel.h"

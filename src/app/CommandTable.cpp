@@ -1,16 +1,7 @@
 #include "CommandTable.h"
 
-#include "ContinuousReading.h"
-#include "Dictation.h"
-#include "FillInActions.h"
-#include "FreeSpellingActions.h"
+#include "ModeRoom.h"
 #include "SentenceDisplay.h"
-#include "TranslationSelfTest.h"
-#include "VoiceComparing.h"
-
-#include "modes/FreeSpelling.h"
-#include "modes/ReadAfter.h"
-#include "modes/Recall.h"
 
 #include <initializer_list>
 
@@ -18,13 +9,30 @@ namespace kelvaro {
 
 namespace {
 
+/// Who performs a command: a step of the shared window, or the room of a tab (its perform).
+struct Handler
+{
+    bool (*action)(MainContext&) = nullptr;
+    Mode room = Mode::FullText;
+};
+
+constexpr Handler shared(bool (*action)(MainContext&))
+{
+    return {action};
+}
+
+constexpr Handler inRoom(Mode mode)
+{
+    return {nullptr, mode};
+}
+
 /// Whether a panel shows a button for the command (its object name is the command's name).
 enum class Button : bool { None, OnPanel };
 
 /// One row of the command table: the command and its name, the keys that perform it in the
 /// modes named (a row with keys but no modes serves every mode that no row of the same key
-/// names), whether panels show a button for it, and what it does. The action returns whether
-/// it did something.
+/// names), whether panels show a button for it, and who performs it; performing it answers
+/// whether it did something.
 struct CommandRow
 {
     Command command;
@@ -32,40 +40,19 @@ struct CommandRow
     std::initializer_list<WindowKey> keys;
     std::initializer_list<Mode> modes;
     Button button;
-    bool (*action)(MainContext&);
+    Handler handler;
 };
+
+bool perform(MainContext& context, const CommandRow& row)
+{
+    const Handler& handler = row.handler;
+    return handler.action ? handler.action(context)
+                          : context.rooms[handler.room].perform(context, row.command);
+}
 
 bool holdCtrl(MainContext& context)
 {
     context.state.CtrlHeld = true;
-    return true;
-}
-
-// PageUp and PageDown in free spelling also empty the box, but only when the sentence moved.
-template <bool (*move)(MainContext&)> bool spellingMoveByKey(MainContext& context)
-{
-    if (!move(context))
-        return false;
-    emptyWriteText(context.state);
-    return true;
-}
-
-bool previousKeyWord(MainContext& context)
-{
-    return context.state.fillIn.previousKeyWordEnabled && stepKeyWord(context, false);
-}
-
-bool nextKeyWord(MainContext& context)
-{
-    return context.state.fillIn.nextKeyWordEnabled && stepKeyWord(context, true);
-}
-
-bool readFillInSentence(MainContext& context)
-{
-    // The sentence whatever the repeat count, then back to the blank.
-    readAloud(context);
-    if (context.state.fillIn.CurrentWordWriteText.visible)
-        context.focus = FocusTarget::CurrentWordWriteText;
     return true;
 }
 
@@ -75,43 +62,9 @@ bool playForMode(MainContext& context)
     return true;
 }
 
-template <FillInHint hint> bool fillInHintKey(MainContext& context)
-{
-    return fillInHint(context, hint);
-}
-
 template <void (*action)(MainContext&)> bool always(MainContext& context)
 {
     action(context);
-    return true;
-}
-
-bool recallReset(MainContext& context)
-{
-    resetRecall(context.state);
-    return true;
-}
-
-bool record(MainContext& context)
-{
-    startRecording(context.state, context.ports.recorder);
-    if (!context.state.readAfter.microphoneMissing)
-        voiceTakeStarted(context);
-    return true;
-}
-
-bool stopRecordingTake(MainContext& context)
-{
-    stopRecording(context.state, context.ports.recorder);
-    pausePlayers(context);
-    compareTake(context);
-    return true;
-}
-
-bool playTake(MainContext& context)
-{
-    playRecording(context.ports.recorder);
-    followVoiceCursors(context);
     return true;
 }
 
@@ -124,176 +77,181 @@ const CommandRow kCommandTable[] = {
      {WindowKey::Backspace},
      {},
      Button::None,
-     fillInBackspace},
-    {Command::HoldCtrl, u"HoldCtrl", {WindowKey::Ctrl}, {}, Button::None, holdCtrl},
+     inRoom(Mode::FillIn)},
+    {Command::HoldCtrl, u"HoldCtrl", {WindowKey::Ctrl}, {}, Button::None, shared(holdCtrl)},
     {Command::PreviousKeyWord,
      u"PreviousKeyWord",
      {WindowKey::PageUp},
      {Mode::FillIn},
      Button::OnPanel,
-     previousKeyWord},
+     inRoom(Mode::FillIn)},
     {Command::SpellingPreviousByKey,
      u"SpellingPreviousByKey",
      {WindowKey::PageUp},
      {Mode::FreeSpelling},
      Button::None,
-     spellingMoveByKey<offeredPreviousSentence>},
+     inRoom(Mode::DictationTest)},
     {Command::PreviousSentence,
      u"PreviousSentence",
      {WindowKey::PageUp},
      {},
      Button::OnPanel,
-     offeredPreviousSentence},
+     shared(offeredPreviousSentence)},
     {Command::NextKeyWord,
      u"NextKeyWord",
      {WindowKey::PageDown},
      {Mode::FillIn},
      Button::OnPanel,
-     nextKeyWord},
+     inRoom(Mode::FillIn)},
     {Command::SpellingNextByKey,
      u"SpellingNextByKey",
      {WindowKey::PageDown},
      {Mode::FreeSpelling},
      Button::None,
-     spellingMoveByKey<offeredNextSentence>},
+     inRoom(Mode::DictationTest)},
     {Command::NextSentence,
      u"NextSentence",
      {WindowKey::PageDown},
      {},
      Button::OnPanel,
-     offeredNextSentence},
+     shared(offeredNextSentence)},
     {Command::FirstKeyWord,
      u"FirstKeyWord",
      {WindowKey::Home},
      {Mode::FillIn},
      Button::OnPanel,
-     firstKeyWord},
+     inRoom(Mode::FillIn)},
     {Command::FirstSentence,
      u"FirstSentence",
      {WindowKey::Home},
      {},
      Button::OnPanel,
-     offeredFirstSentence},
+     shared(offeredFirstSentence)},
     {Command::MeaningHint,
      u"MeaningHint",
      {WindowKey::F1},
      {Mode::FillIn},
      Button::None,
-     fillInHintKey<FillInHint::Meaning>},
+     inRoom(Mode::FillIn)},
     {Command::SpeakHint,
      u"SpeakHint",
      {WindowKey::F2},
      {Mode::FillIn},
      Button::None,
-     fillInHintKey<FillInHint::Speak>},
+     inRoom(Mode::FillIn)},
     {Command::TranscriptionHint,
      u"TranscriptionHint",
      {WindowKey::F3},
      {Mode::FillIn},
      Button::None,
-     fillInHintKey<FillInHint::Transcription>},
+     inRoom(Mode::FillIn)},
     {Command::WordHint,
      u"WordHint",
      {WindowKey::F4, WindowKey::F6},
      {Mode::FillIn},
      Button::None,
-     fillInHintKey<FillInHint::Word>},
+     inRoom(Mode::FillIn)},
     {Command::ProgressiveHint,
      u"ProgressiveHint",
      {WindowKey::F5},
      {Mode::DictationTest},
      Button::OnPanel,
-     always<progressiveHint>},
+     inRoom(Mode::DictationTest)},
     {Command::DirectHint,
      u"DirectHint",
      {WindowKey::F6},
      {Mode::DictationTest},
      Button::OnPanel,
-     always<directHint>},
+     inRoom(Mode::DictationTest)},
     {Command::ReadFillInSentence,
      u"ReadFillInSentence",
      {WindowKey::F7},
      {Mode::FillIn},
      Button::OnPanel,
-     readFillInSentence},
-    {Command::PlayForMode, u"PlayForMode", {WindowKey::F7}, {}, Button::None, playForMode},
+     inRoom(Mode::FillIn)},
+    {Command::PlayForMode, u"PlayForMode", {WindowKey::F7}, {}, Button::None, shared(playForMode)},
     {Command::CueEnglish,
      u"CueEnglish",
      {WindowKey::F8},
      {Mode::FreeSpelling},
      Button::OnPanel,
-     always<cueEnglish>},
+     inRoom(Mode::DictationTest)},
     {Command::CueChinese,
      u"CueChinese",
      {WindowKey::F9},
      {Mode::FreeSpelling},
      Button::OnPanel,
-     always<cueChinese>},
+     inRoom(Mode::DictationTest)},
     {Command::FillInAnswer,
      u"FillInAnswer",
      {WindowKey::F10},
      {Mode::FillIn},
      Button::OnPanel,
-     fillInAnswer},
+     inRoom(Mode::FillIn)},
     {Command::DictationRedo,
      u"DictationRedo",
      {WindowKey::F12},
      {Mode::DictationTest},
      Button::OnPanel,
-     always<resetDictationSentence>},
+     inRoom(Mode::DictationTest)},
     {Command::ResetRecall,
      u"ResetRecall",
      {WindowKey::F12},
      {Mode::Recall},
      Button::OnPanel,
-     recallReset},
+     inRoom(Mode::Recall)},
     // Buttons only
-    {Command::ReadSentence, u"ReadSentence", {}, {}, Button::OnPanel, always<readAloud>},
-    {Command::ReadBlankWord, u"ReadBlankWord", {}, {}, Button::OnPanel, always<readBlankWord>},
+    {Command::ReadSentence, u"ReadSentence", {}, {}, Button::OnPanel, shared(always<readAloud>)},
+    {Command::ReadBlankWord, u"ReadBlankWord", {}, {}, Button::OnPanel, inRoom(Mode::FillIn)},
     {Command::SpellingFirst,
      u"SpellingFirst",
      {},
      {},
      Button::OnPanel,
-     always<spellingFirstSentence>},
+     inRoom(Mode::DictationTest)},
     {Command::SpellingPrevious,
      u"SpellingPrevious",
      {},
      {},
      Button::OnPanel,
-     always<spellingPreviousSentence>},
-    {Command::SpellingNext, u"SpellingNext", {}, {}, Button::OnPanel, always<spellingNextSentence>},
-    {Command::SpellingRead, u"SpellingRead", {}, {}, Button::OnPanel, always<spellingReadAloud>},
+     inRoom(Mode::DictationTest)},
+    {Command::SpellingNext, u"SpellingNext", {}, {}, Button::OnPanel, inRoom(Mode::DictationTest)},
+    {Command::SpellingRead, u"SpellingRead", {}, {}, Button::OnPanel, inRoom(Mode::DictationTest)},
     {Command::DictationFirst,
      u"DictationFirst",
      {},
      {},
      Button::OnPanel,
-     always<dictationFirstSentence>},
+     inRoom(Mode::DictationTest)},
     {Command::DictationPrevious,
      u"DictationPrevious",
      {},
      {},
      Button::OnPanel,
-     always<dictationPreviousSentence>},
+     inRoom(Mode::DictationTest)},
     {Command::DictationNext,
      u"DictationNext",
      {},
      {},
      Button::OnPanel,
-     always<dictationNextSentence>},
-    {Command::DictationRead, u"DictationRead", {}, {}, Button::OnPanel, always<dictationReadAloud>},
-    {Command::Record, u"Record", {}, {}, Button::OnPanel, record},
-    {Command::StopRecording, u"StopRecording", {}, {}, Button::OnPanel, stopRecordingTake},
-    {Command::PlayTake, u"PlayTake", {}, {}, Button::OnPanel, playTake},
-    {Command::ReadAll, u"ReadAll", {}, {}, Button::OnPanel, always<allReadClicked>},
-    {Command::PauseReading, u"PauseReading", {}, {}, Button::OnPanel, always<pauseReadClicked>},
+     inRoom(Mode::DictationTest)},
+    {Command::DictationRead,
+     u"DictationRead",
+     {},
+     {},
+     Button::OnPanel,
+     inRoom(Mode::DictationTest)},
+    {Command::Record, u"Record", {}, {}, Button::OnPanel, inRoom(Mode::ReadAfter)},
+    {Command::StopRecording, u"StopRecording", {}, {}, Button::OnPanel, inRoom(Mode::ReadAfter)},
+    {Command::PlayTake, u"PlayTake", {}, {}, Button::OnPanel, inRoom(Mode::ReadAfter)},
+    {Command::ReadAll, u"ReadAll", {}, {}, Button::OnPanel, inRoom(Mode::FullText)},
+    {Command::PauseReading, u"PauseReading", {}, {}, Button::OnPanel, inRoom(Mode::FullText)},
     {Command::ResetTranslation,
      u"ResetTranslation",
      {},
      {},
      Button::OnPanel,
-     always<resetTranslation>},
+     inRoom(Mode::Translation)},
 };
 
 template <typename T> bool contains(std::initializer_list<T> list, T value)
@@ -326,7 +284,7 @@ const CommandRow* rowFor(WindowKey key, Mode mode)
 bool keyPressed(MainContext& context, WindowKey key)
 {
     const CommandRow* row = rowFor(key, context.state.ModeIndex);
-    return row && row->action(context);
+    return row && perform(context, *row);
 }
 
 void keyReleased(MainContext& context)
@@ -338,7 +296,7 @@ bool performCommand(MainContext& context, Command command)
 {
     for (const CommandRow& row : kCommandTable) {
         if (row.command == command)
-            return row.action(context);
+            return perform(context, row);
     }
     return false;
 }

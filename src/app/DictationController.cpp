@@ -1,9 +1,9 @@
 // The dictation tab's handlers of the window: free spelling and the dictation test.
 #include "MainController.h"
 
-#include "Dictation.h"
-#include "DictationScoring.h"
-#include "FreeSpellingActions.h"
+#include "app/rooms/dictation/Dictation.h"
+#include "app/rooms/dictation/DictationScoring.h"
+#include "app/rooms/dictation/FreeSpellingActions.h"
 
 namespace kelvaro {
 

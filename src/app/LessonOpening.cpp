@@ -1,14 +1,13 @@
 #include "LessonOpening.h"
 
-#include "ContinuousReading.h"
 #include "ModeSwitching.h"
 #include "SentenceDisplay.h"
-#include "TranslationSelfTest.h"
 
 #include "content/BookList.h"
 #include "content/TextFile.h"
 #include "modes/FullTextPage.h"
 #include "modes/TranslationPage.h"
+#include "modes/TranslationReveal.h"
 
 namespace kelvaro {
 
@@ -82,7 +81,7 @@ bool openLesson(MainContext& context, bool reportMissing)
         restorePrevious(state);
         // The lesson still open gets its reveal mode again, as after a successful opening.
         if (state.lessonOpen)
-            applyTranslationReveal(context);
+            applyStoredRevealMode(state);
         return false;
     }
     const auto text = unwritten ? Result<QString>(*unwritten) : readTextFile(path);
@@ -140,7 +139,7 @@ bool openLesson(MainContext& context, bool reportMissing)
     showModePanel(context);
     state.progressCaption =
         QStringLiteral("%1 / %2").arg(state.DictatedCount).arg(state.SentenceCount);
-    applyTranslationReveal(context);
+    applyStoredRevealMode(state);
     // Once per opening, not per sentence: the lesson is still there to read and to dictate.
     if (!playerError.isEmpty())
         context.ports.dialogs.warning(

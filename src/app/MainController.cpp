@@ -1,16 +1,16 @@
 #include "MainController.h"
 
-#include "ContinuousReading.h"
 #include "ExitCheck.h"
-#include "FillInActions.h"
 #include "LessonOpening.h"
 #include "ModeSwitching.h"
 #include "SentenceDisplay.h"
 #include "StartUp.h"
-#include "VoiceComparing.h"
 #include "WindowModes.h"
 #include "WordCueActions.h"
 #include "WordTools.h"
+#include "app/rooms/fillin/FillInActions.h"
+#include "app/rooms/fulltext/ContinuousReading.h"
+#include "app/rooms/readafter/VoiceComparing.h"
 
 #include "RepeatScheduler.h"
 
@@ -393,7 +393,7 @@ void MainController::translationLineDoubleClicked(int sentence)
     done();
 }
 
-void MainController::chooseRevealMode(int mode)
+void MainController::chooseRevealMode(kelvaro::RevealMode mode)
 {
     kelvaro::chooseRevealMode(m_context, mode);
     done();

@@ -3,7 +3,7 @@
 #include "CommandTable.h"
 #include "MainContext.h"
 #include "ModeSwitching.h"
-#include "TranslationSelfTest.h"
+#include "app/rooms/translation/TranslationSelfTest.h"
 
 #include <QObject>
 #include <QPoint>
@@ -86,7 +86,7 @@ public slots:
     void translationLinePressed(int sentence, kelvaro::TranslationSide side);
     void translationLineReleased(int sentence, kelvaro::TranslationSide side);
     void translationLineDoubleClicked(int sentence);
-    void chooseRevealMode(int mode); ///< RS1..RS3
+    void chooseRevealMode(kelvaro::RevealMode mode); ///< "点出中文", "点出英文", "点出中文和英文"
     /// A scroll thumb dragged to thumbTop twips below its up button.
     void translationThumbDragged(int thumbTop);
     void fullTextThumbDragged(int thumbTop);

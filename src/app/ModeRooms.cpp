@@ -9,11 +9,16 @@ ModeRooms::ModeRooms()
 {
     for (const ModeRow& row : kModeTable) {
         if (row.room == row.mode)
-            m_rooms[std::size_t(row.mode)] = row.makeRoom();
+            m_rooms[std::size_t(row.mode)] = std::make_unique<ModeRoom>();
     }
 }
 
 ModeRooms::~ModeRooms() = default;
+
+void ModeRooms::add(Mode mode, std::unique_ptr<ModeRoom> room)
+{
+    m_rooms[slot(mode)] = std::move(room);
+}
 
 std::size_t ModeRooms::slot(Mode mode) const
 {
@@ -23,6 +28,14 @@ std::size_t ModeRooms::slot(Mode mode) const
 ModeRoom& ModeRooms::operator[](Mode mode)
 {
     return *m_rooms[slot(mode)];
+}
+
+void ModeRooms::install(MainContext& context)
+{
+    for (const std::unique_ptr<ModeRoom>& room : m_rooms) {
+        if (room)
+            room->install(context);
+    }
 }
 
 void ModeRooms::sentenceShown(MainContext& context, Mode current)
@@ -37,10 +50,18 @@ void ModeRooms::sentenceShown(MainContext& context, Mode current)
     m_rooms[shown]->sentenceShown(context);
 }
 
-void ModeRooms::follow(MainContext& context, Mode mode)
+void ModeRooms::follow(MainContext& context, std::size_t slot)
 {
-    m_followed[slot(mode)] = m_generation;
-    (*this)[mode].sentenceShown(context);
+    m_followed[slot] = m_generation;
+    m_rooms[slot]->sentenceShown(context);
+}
+
+void ModeRooms::keyWordsChanged(MainContext& context)
+{
+    for (std::size_t i = 0; i < m_rooms.size(); ++i) {
+        if (m_rooms[i] && m_rooms[i]->showsKeyWords())
+            follow(context, i);
+    }
 }
 
 void ModeRooms::catchUp(MainContext& context, Mode mode)

@@ -1,9 +1,9 @@
 #include "ModeSwitching.h"
 
-#include "ContinuousReading.h"
-#include "Dictation.h"
 #include "ModeRoom.h"
 #include "ModeTable.h"
+
+#include "modes/FullTextPage.h"
 
 namespace kelvaro {
 
@@ -49,23 +49,24 @@ void focusForMode(MainContext& context)
 void applyWriteMode(MainContext& context)
 {
     MainState& state = context.state;
+    const WriteMode writeMode = state.options.writeMode;
+    const auto offered = [writeMode](const ModeRow& row) {
+        return !row.offeredIn || *row.offeredIn == writeMode;
+    };
     state.TabVisible.fill(false);
     for (const ModeRow& row : kModeTable)
-        state.TabVisible[row.mode] = true;
-    if (state.options.writeMode == WriteMode::DictationTest) {
-        if (state.ModeIndex == Mode::FreeSpelling)
-            state.ModeIndex = Mode::DictationTest;
-        state.TabVisible[Mode::FreeSpelling] = false;
-    } else {
-        if (state.ModeIndex == Mode::DictationTest)
-            state.ModeIndex = Mode::FreeSpelling;
-        state.TabVisible[Mode::DictationTest] = false;
+        state.TabVisible[row.mode] = offered(row);
+    // A tab no longer offered gives way to the one offered in its place (they share a room).
+    const ModeRow& current = modeRow(state.ModeIndex);
+    if (offered(current))
+        return;
+    for (const ModeRow& row : kModeTable) {
+        if (row.room == current.room && offered(row)) {
+            state.ModeIndex = row.mode;
+            return;
+        }
     }
 }
-
-} // namespace kelvaro
-
-namespace kelvaro {
 
 void mouseMovedOver(MainContext& context, PointerArea area)
 {

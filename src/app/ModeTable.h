@@ -1,23 +1,19 @@
 #pragma once
 
 #include "MainContext.h"
-#include "ModeRoom.h"
 #include "OptionMenu.h"
 #include "RepeatScheduler.h"
-#include "rooms/DictationRoom.h"
-#include "rooms/FillInRoom.h"
-#include "rooms/ReadAfterRoom.h"
-#include "rooms/RecallRoom.h"
 
 #include <QString>
 
 #include <array>
+#include <optional>
 
 namespace kelvaro {
 
 /// What a practice mode is to the window: its tab, where the keyboard goes when it is shown,
-/// how it reads a sentence and which option menu its gear opens. A new tab is one row here
-/// (plus its panel's row in the window's panel table and its own files).
+/// how it reads a sentence, which option menu its gear opens and which room does its work. A new
+/// tab is one row here, its room (registered in rooms/Rooms.cpp) and its panel.
 struct ModeRow
 {
     Mode mode;
@@ -27,7 +23,10 @@ struct ModeRow
     bool readsWithoutCount;     ///< without a repeat family: "play for the mode" still reads
     OptionMenu optionMenu;      ///< the gear's menu
     Mode room;                  ///< the mode whose room this tab uses (itself, or its sibling's)
-    std::unique_ptr<ModeRoom> (*makeRoom)();
+    /// The tab is offered only while the dictation runs in this way; nullopt: always.
+    std::optional<WriteMode> offeredIn = std::nullopt;
+    /// Whose word labels the word hint card stands by while the tab is shown.
+    CueHost cueHost = CueHost::Recall;
 };
 
 /// The family of the row for mode in kRepeatFamilies.
@@ -44,21 +43,22 @@ constexpr const RepeatFamily* familyOf(Mode mode)
 /// only one of them is offered).
 inline constexpr std::array<ModeRow, 8> kModeTable = {{
     {Mode::FullText, "全文浏览", FocusTarget::FullTextKeys, familyOf(Mode::FullText), false,
-     OptionMenu::FullText, Mode::FullText, makePlainRoom},
+     OptionMenu::FullText, Mode::FullText},
     {Mode::Translation, "英汉互译", FocusTarget::TranslationKeys, nullptr, true,
-     OptionMenu::Translation, Mode::Translation, makePlainRoom},
+     OptionMenu::Translation, Mode::Translation},
     {Mode::SentenceBrowse, "句子浏览", FocusTarget::None, familyOf(Mode::SentenceBrowse), false,
-     OptionMenu::SentenceBrowse, Mode::SentenceBrowse, makePlainRoom},
+     OptionMenu::SentenceBrowse, Mode::SentenceBrowse},
     {Mode::Recall, "句子回想", FocusTarget::None, familyOf(Mode::Recall), false, OptionMenu::Recall,
-     Mode::Recall, makeRecallRoom},
+     Mode::Recall},
     {Mode::ReadAfter, "跟读对比", FocusTarget::None, nullptr, true, OptionMenu::None,
-     Mode::ReadAfter, makeReadAfterRoom},
+     Mode::ReadAfter},
     {Mode::FillIn, "单词填空", FocusTarget::CurrentWordWriteText, nullptr, false,
-     OptionMenu::FillIn, Mode::FillIn, makeFillInRoom},
+     OptionMenu::FillIn, Mode::FillIn},
     {Mode::DictationTest, "听写练习", FocusTarget::WriteWordText, familyOf(Mode::DictationTest),
-     false, OptionMenu::DictationTest, Mode::DictationTest, makeDictationRoom},
+     false, OptionMenu::DictationTest, Mode::DictationTest, WriteMode::DictationTest,
+     CueHost::DictationTest},
     {Mode::FreeSpelling, "听写练习", FocusTarget::WriteText, familyOf(Mode::FreeSpelling), false,
-     OptionMenu::FreeSpelling, Mode::DictationTest, makeDictationRoom},
+     OptionMenu::FreeSpelling, Mode::DictationTest, WriteMode::FreeSpelling},
 }};
 
 /// The row of mode; every Mode has one.

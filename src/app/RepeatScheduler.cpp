@@ -1,6 +1,6 @@
 #include "RepeatScheduler.h"
 
-#include "ContinuousReading.h"
+#include "ModeRoom.h"
 #include "ModeTable.h"
 #include "SentenceDisplay.h"
 
@@ -25,29 +25,9 @@ bool readTimerTick(MainContext& context)
 
 void pauseTimerTick(MainContext& context, const RepeatFamily& family)
 {
-    MainState& state = context.state;
     (context.timers.*(family.pauseTimer))->setEnabled(false);
-    const double count = (state.options.*(family.option)).count;
-    if (family.mode == Mode::FullText) {
-        if (state.CurrentReadCount < count) {
-            // Showing the sentence again resets the count; this reading continues the sequence.
-            const int readings = state.CurrentReadCount;
-            showSentence(context);
-            state.CurrentReadCount = readings;
-            playSentence(context);
-        }
-        continuousReadingStep(context);
-        return;
-    }
-    if (state.CurrentReadCount < count)
-        playSentence(context);
-    if (family.mode == Mode::SentenceBrowse && (state.options.playMode || state.handsFree) &&
-        state.CurrentReadCount == count) {
-        if (state.CurrentSentence < state.SentenceCount)
-            nextSentence(context);
-        else
-            firstSentence(context);
-    }
+    // The room of the family's tab decides what follows: by default, another reading.
+    context.rooms[family.mode].pauseOver(context, (context.state.options.*(family.option)).count);
 }
 
 void installRepeatScheduler(MainContext& context)

@@ -1,8 +1,8 @@
 // The results view's handlers of the window.
 #include "MainController.h"
 
-#include "LessonCompletion.h"
-#include "ResultsActions.h"
+#include "app/rooms/dictation/LessonCompletion.h"
+#include "app/rooms/dictation/ResultsActions.h"
 
 namespace kelvaro {
 

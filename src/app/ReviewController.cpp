@@ -1,9 +1,9 @@
 #include "ReviewController.h"
 
-#include "Dictation.h"
 #include "LessonOpening.h"
 #include "ModeSwitching.h"
 #include "SentenceDisplay.h"
+#include "app/rooms/dictation/Dictation.h"
 
 #include "modes/Library.h"
 

@@ -5,9 +5,9 @@
 #include "modes/TranslationPage.h"
 #include "modes/WordCueHints.h"
 
+#include "ModeRoom.h"
 #include "ModeTable.h"
 #include "RepeatScheduler.h"
-#include "VoiceComparing.h"
 
 namespace kelvaro {
 
@@ -39,13 +39,10 @@ void showSentence(MainContext& context)
     fillSentenceTexts(state, context.ports.measurer);
     underlineCurrentSentence(state);
     state.wordPopup.visible = false;
-    if (state.ModeIndex != Mode::Translation)
-        centreTranslationView(state);
-    if (state.ModeIndex != Mode::FullText)
-        centreFullTextView(state);
     updateNavigationGroups(state);
-    // Last, the tab shown follows the sentence (the others catch up when entered): a dictation
-    // sentence without words may be scored and move on at once.
+    // Last, the tab shown follows the sentence (the others catch up when entered, and the
+    // pages not shown centre it): a dictation sentence without words may be scored and move
+    // on at once.
     context.rooms.sentenceShown(context, state.ModeIndex);
 }
 
@@ -71,7 +68,7 @@ void playSentenceFrom(MainContext& context, double seconds)
     // A reading started by hand ends the hold of continuous reading ("继续朗读").
     context.state.fullText.readingHold = ReadingHold::None;
     // Read-after: the cursor follows the reading over its picture.
-    followVoiceCursors(context);
+    context.rooms[context.state.ModeIndex].readingStarted(context);
 }
 
 void pausePlayers(MainContext& context)

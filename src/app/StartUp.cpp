@@ -2,11 +2,11 @@
 
 #include "LessonOpening.h"
 #include "LibraryLoading.h"
+#include "ModeRoom.h"
 #include "ModeSwitching.h"
 #include "RepeatScheduler.h"
 #include "SentenceDisplay.h"
 #include "SpeedController.h"
-#include "VoiceComparing.h"
 #include "WindowModes.h"
 #include "WordSpeaking.h"
 
@@ -52,8 +52,7 @@ void createTimers(MainContext& context)
 
     installRepeatScheduler(context);
     installWordTimer(context);
-    installVoiceComparing(context);
-    watchMicrophones(context);
+    context.rooms.install(context);
     t.maximiseTimer->setHandler([&context] {
         context.timers.maximiseTimer->setEnabled(false);
         if (context.state.options.windowMaximised)

@@ -1,7 +1,7 @@
 // The voice picture's handlers of the window.
 #include "MainController.h"
 
-#include "VoiceComparing.h"
+#include "app/rooms/readafter/VoiceComparing.h"
 
 namespace kelvaro {
 

@@ -1,5 +1,7 @@
 #include "WordCueActions.h"
 
+#include "ModeTable.h"
+
 #include "WordSpeaking.h"
 #include "WordTools.h"
 
@@ -22,23 +24,35 @@ void ShellWordActions::readWord()
     kelvaro::readWord(m_context);
 }
 
+namespace {
+
+// The card refers to word k, standing by the words of the panel shown.
+void openCue(MainContext& context, int k)
+{
+    WordCueCard& card = context.state.cue;
+    card.HintWordIndex = k;
+    card.host = modeRow(context.state.ModeIndex).cueHost;
+}
+
+} // namespace
+
 void cueProgressiveHint(MainContext& context, int k)
 {
     ShellWordActions words(context);
-    context.state.cue.HintWordIndex = k;
+    openCue(context, k);
     progressiveHint(context.state, words);
 }
 
 void cueFullReveal(MainContext& context, int k, bool asHidden)
 {
     ShellWordActions words(context);
-    context.state.cue.HintWordIndex = k;
+    openCue(context, k);
     fullReveal(context.state, words, asHidden);
 }
 
 void cueHover(MainContext& context, int k)
 {
-    context.state.cue.HintWordIndex = k;
+    openCue(context, k);
     hoverHint(context.state);
 }
 

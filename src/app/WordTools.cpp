@@ -1,6 +1,5 @@
 #include "WordTools.h"
 
-#include "FillInActions.h"
 #include "LessonOpening.h"
 #include "SentenceDisplay.h"
 #include "StartUp.h"
@@ -38,7 +37,7 @@ void showClickedWord(MainContext& context)
     MainState& state = context.state;
     const int k = state.ClickedWordNumber;
     // A mark may have changed: the fill-in's blank follows it.
-    context.rooms.follow(context, Mode::FillIn);
+    context.rooms.keyWordsChanged(context);
     state.ClickedWordNumber = k;
     lookUpWord(context, dictionaryWord(state, k));
     state.wordPopup.visible = true;

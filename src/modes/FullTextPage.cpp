@@ -170,4 +170,10 @@ void centreFullTextView(MainState& state)
     centreOn(state.fullText.scroll, view.AllWordTextLabel[view.SentenceCellOffset].geometry.top);
 }
 
+void endContinuousReading(MainState& state)
+{
+    state.fullText.readingRuns = false;
+    state.fullText.readingHold = ReadingHold::None;
+}
+
 } // namespace kelvaro

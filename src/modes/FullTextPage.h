@@ -25,6 +25,10 @@ void underlineCurrentSentence(MainState& state);
 /// Scrolls the current sentence into the middle of the full-text page.
 void centreFullTextView(MainState& state);
 
+/// Continuous reading ends: both buttons at rest ("全文朗读", "暂停朗读" disabled); the timers
+/// are the caller's.
+void endContinuousReading(MainState& state);
+
 /// True for an end-marker cell (its caption begins with "#").
 inline bool isEndMarker(const ViewElement& cell)
 {

@@ -48,7 +48,7 @@ struct TranslationView
     ElementArray EnglishTextLabel, ChineseTextLabel, ChinesePointLabel, SenLine, HornImage,
         SenNumLabel;
     ScrollView scroll; ///< TextPicture, MainPicture, MoveImage
-    QString hint;      ///< Label1(8): the hint line of the reveal mode
+    QString hint;      ///< the hint line of the reveal mode
 };
 
 /// Where continuous reading of the full text was held by "暂停朗读".
@@ -185,7 +185,7 @@ struct MainState
     WordCueCard cue;
     // Word fill-in
     FillInView fillIn;
-    QString progressCaption; ///< Label1(27): "3 / 12"
+    QString progressCaption; ///< "3 / 12"
 
     // Dictation: free spelling and the dictation test
     DictationView dictation;

@@ -18,6 +18,9 @@ enum class Mode {
     FillIn = 9,
 };
 
+/// The size of an array indexed by the modes' numbers (0 and 5 unused).
+inline constexpr std::size_t kModeSlots = 10;
+
 /// The number a mode is stored as.
 constexpr int modeNumber(Mode mode)
 {
@@ -41,7 +44,7 @@ public:
     void fill(bool value) { m_flags.fill(value); }
 
 private:
-    std::array<bool, 10> m_flags{};
+    std::array<bool, kModeSlots> m_flags{};
 };
 
 } // namespace kelvaro

@@ -26,7 +26,7 @@ bool shown(const ElementArray& labels, int s)
 }
 
 // Both sides of every line covered or shown as the mode says, with their pointers.
-void coverLines(TranslationView& view, int mode)
+void coverLines(TranslationView& view, RevealMode mode)
 {
     const ElementCursor english = coversEnglish(mode) ? ElementCursor::Hand : ElementCursor::Arrow;
     const ElementCursor chinese = coversChinese(mode) ? ElementCursor::Hand : ElementCursor::Arrow;
@@ -43,29 +43,38 @@ void coverLines(TranslationView& view, int mode)
 
 } // namespace
 
-int revealModeOf(int mode)
+RevealMode revealModeOf(int stored)
 {
-    return mode == kPointEnglish || mode == kPointEnglishChinese ? mode : kPointChinese;
+    return stored == int(RevealMode::PointEnglish) || stored == int(RevealMode::PointEnglishChinese)
+               ? RevealMode(stored)
+               : RevealMode::PointChinese;
 }
 
-QString revealHint(int mode)
+QString revealHint(RevealMode mode)
 {
     switch (mode) {
-    case kPointEnglish:
+    case RevealMode::PointEnglish:
         return QStringLiteral("点击遮挡的英文可显示或隐藏，按恢复重置界面");
-    case kPointEnglishChinese:
+    case RevealMode::PointEnglishChinese:
         return QStringLiteral("点击喇叭图标朗读句子，点击遮挡的英文和中文可显示或隐藏");
-    default:
-        return QStringLiteral("点击遮挡的中文可显示或隐藏，按恢复重置界面");
+    case RevealMode::PointChinese:
+        break;
     }
+    return QStringLiteral("点击遮挡的中文可显示或隐藏，按恢复重置界面");
 }
 
-void applyRevealMode(MainState& state, int mode)
+void applyRevealMode(MainState& state, RevealMode mode)
 {
-    mode = revealModeOf(mode);
+    // A mode from outside the three (a damaged menu value) covers the Chinese side.
+    mode = revealModeOf(int(mode));
     state.translation.hint = revealHint(mode);
     coverLines(state.translation, mode);
-    state.options.translationMode = mode;
+    state.options.translationMode = int(mode);
+}
+
+void applyStoredRevealMode(MainState& state)
+{
+    applyRevealMode(state, revealModeOf(state.options.translationMode));
 }
 
 void coverAllLines(MainState& state)

@@ -8,33 +8,36 @@ namespace kelvaro {
 /// of it, so the line's place shows but not its text.
 inline constexpr Rgb kTranslationMask = makeRgb(0xdc, 0xe3, 0xeb);
 
-/// The reveal modes of the translation page, as stored in the settings.
-enum RevealMode {
-    kPointChinese = 1,        ///< "点出中文": the Chinese lines are covered
-    kPointEnglish = 2,        ///< "点出英文": the English lines are covered
-    kPointEnglishChinese = 3, ///< "点出中文和英文": both are covered
+/// The reveal modes of the translation page; the numbers are the ones the settings store.
+enum class RevealMode {
+    PointChinese = 1,        ///< "点出中文": the Chinese lines are covered
+    PointEnglish = 2,        ///< "点出英文": the English lines are covered
+    PointEnglishChinese = 3, ///< "点出中文和英文": both are covered
 };
 
-/// The reveal mode a TranslationMode stands for; anything but 1, 2 or 3 is 1, so a damaged
-/// value still covers a side and leaves its lines clickable.
-int revealModeOf(int mode);
+/// The reveal mode a stored TranslationMode stands for; anything but 1, 2 or 3 is 1, so a
+/// damaged value still covers a side and leaves its lines clickable.
+RevealMode revealModeOf(int stored);
 
 /// The hint line of a reveal mode.
-QString revealHint(int mode);
+QString revealHint(RevealMode mode);
 
 /// Whether a reveal mode covers, and so lets the learner click, the English or Chinese side.
-inline bool coversEnglish(int mode)
+inline bool coversEnglish(RevealMode mode)
 {
-    return mode == kPointEnglish || mode == kPointEnglishChinese;
+    return mode == RevealMode::PointEnglish || mode == RevealMode::PointEnglishChinese;
 }
-inline bool coversChinese(int mode)
+inline bool coversChinese(RevealMode mode)
 {
-    return mode == kPointChinese || mode == kPointEnglishChinese;
+    return mode == RevealMode::PointChinese || mode == RevealMode::PointEnglishChinese;
 }
 
 /// Switches to a reveal mode: the hint line, every line covered or shown as the mode says, and
 /// the stored mode.
-void applyRevealMode(MainState& state, int mode);
+void applyRevealMode(MainState& state, RevealMode mode);
+
+/// The reveal mode the settings hold, applied (a lesson opened, the page set up again).
+void applyStoredRevealMode(MainState& state);
 
 /// Covers every line again as the current reveal mode says; the hint line stays.
 void coverAllLines(MainState& state);

@@ -32,9 +32,13 @@ struct WordFacts
 };
 
 /// The word hint card (WordCuePicture) that recall and the dictation test share.
+/// The panel whose word labels the hint card stands by.
+enum class CueHost { Recall, DictationTest };
+
 struct WordCueCard
 {
     bool visible = false;
+    CueHost host = CueHost::Recall;                         ///< set by whoever opens the card
     TwipRect geometry{0, 0, kCueCardWidth, kCueCardHeight}; ///< relative to the window
     std::array<CueValue, kCueLineCount> lines;              ///< in CueLine order
     WordFacts facts;        ///< the last lookup of the card's word (the line clicks use it)

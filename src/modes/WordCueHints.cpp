@@ -276,7 +276,7 @@ bool placeWordCue(MainState& state)
     WordCueCard& card = state.cue;
     const int k = card.HintWordIndex;
     // The card stands by the word as the panel showing it draws it, clear of its Chinese line.
-    const bool dictation = state.ModeIndex == Mode::DictationTest;
+    const bool dictation = card.host == CueHost::DictationTest;
     const ElementArray& words =
         dictation ? state.dictation.WriteWordLabel : state.recall.ClickWordLabel;
     if (k < 1 || k >= words.size())

@@ -51,7 +51,7 @@ FillInPanel::FillInPanel(const TwipScale& scale, MainController& controller, QWi
                                   {Command::ReadFillInSentence, QStringLiteral("读句")},
                                   {Command::FillInAnswer, QStringLiteral("填写")}},
                                  1110, 120);
-    addGear(QStringLiteral("Image3"), QStringLiteral("单词填空设置"), OptionMenu::FillIn);
+    addGear(QStringLiteral("FillInSetImage"), QStringLiteral("单词填空设置"), OptionMenu::FillIn);
     m_latinHints.resize(3);
     m_chineseHint.resize(2);
 }

@@ -86,7 +86,7 @@ private:
     TitleStrip* m_titleStrip;
     TabBar* m_tabs;
     LibraryTree* m_tree;
-    std::array<ModePanel*, 10> m_panels{};
+    std::array<ModePanel*, kModeSlots> m_panels{};
     WordPopup* m_wordPopup;
     WordCuePicture* m_wordCue;
     ResultsPicture* m_results;

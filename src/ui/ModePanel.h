@@ -59,7 +59,7 @@ protected:
 
     const TwipScale& m_scale;
     MainController& m_controller;
-    QLabel* m_title = nullptr;    ///< the lesson title (Label1)
+    QLabel* m_title = nullptr;    ///< the lesson title
     QLabel* m_position = nullptr; ///< "3 / 12"
 };
 

@@ -1,8 +1,8 @@
 #include "OptionMenus.h"
 
-#include "app/FillInActions.h"
 #include "app/MainController.h"
 #include "app/RepeatScheduler.h"
+#include "app/rooms/fillin/FillInActions.h"
 #include "content/TextRules.h"
 #include "modes/Recall.h"
 #include "modes/TranslationReveal.h"
@@ -162,7 +162,7 @@ MenuItem fillInToggle(const QString& name, const QString& caption, bool Settings
         [option](MainController& c) { c.toggleFillInOption(int(option)); });
 }
 
-MenuItem revealItem(const QString& name, const QString& caption, int mode)
+MenuItem revealItem(const QString& name, const QString& caption, RevealMode mode)
 {
     return checkItem(
         name, caption,
@@ -226,10 +226,12 @@ const std::vector<MenuItem>& optionMenus()
                               [](MainController& c) { c.setPlayMode(1); })},
                          Group::Exclusive)})),
         submenu(QStringLiteral("YL"), QStringLiteral("英汉互译设置"),
-                {revealItem(QStringLiteral("RS1"), QStringLiteral("点出中文"), kPointChinese),
-                 revealItem(QStringLiteral("RS2"), QStringLiteral("点出英文"), kPointEnglish),
+                {revealItem(QStringLiteral("RS1"), QStringLiteral("点出中文"),
+                            RevealMode::PointChinese),
+                 revealItem(QStringLiteral("RS2"), QStringLiteral("点出英文"),
+                            RevealMode::PointEnglish),
                  revealItem(QStringLiteral("RS3"), QStringLiteral("点出中文和英文"),
-                            kPointEnglishChinese)},
+                            RevealMode::PointEnglishChinese)},
                 Group::Exclusive),
         submenu(QStringLiteral("WriteSet"), QStringLiteral("听写测试设置"),
                 concat({subModeMenu(QStringLiteral("ModeSelect"), QStringLiteral("WordMode1"),

@@ -22,6 +22,7 @@
 #include "app/SpeedController.h"
 #include "app/StartUp.h"
 #include "app/UnwrittenRescue.h"
+#include "app/rooms/Rooms.h"
 #include "content/FolderChoice.h"
 #include "history/SqliteHistoryStore.h"
 #include "history/SystemWallClock.h"
@@ -93,9 +94,10 @@ struct PlayerApplication::Parts
                   Ports{timers, lessonPlayer, wordPlayer, chosenDialogs ? *chosenDialogs : dialogs,
                         desktop, screen, measurer, chosenRecorder ? *chosenRecorder : recorder,
                         soundEffects, background}),
-          controller(context), window(controller, scale), miniMode(context), importDialog(window),
-          ownMaterial(context, importDialog, importRunner), speed(context),
-          speedControl(new SpeedControl(scale, &window))
+          // The rooms are in place before the controller sets the window's timers up.
+          controller((registerRooms(context.rooms), context)), window(controller, scale),
+          miniMode(context), importDialog(window), ownMaterial(context, importDialog, importRunner),
+          speed(context), speedControl(new SpeedControl(scale, &window))
     {
         // Only the path is found now: the file is read, and espeak-ng started, on first use.
         context.openWords.attach(OpenDictionary::installedPath(), &wordVoice);

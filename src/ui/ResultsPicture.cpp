@@ -63,9 +63,9 @@ ResultsPicture::ResultsPicture(const TwipScale& scale, MainController& controlle
     m_title = makeLabel(QStringLiteral("ResultsTitle"), QStringLiteral("Caption"), this);
     m_title->setText(QStringLiteral("听写成绩"));
     m_lessonOption = new QRadioButton(QStringLiteral("本课成绩"), this);
-    m_lessonOption->setObjectName(QStringLiteral("Option2"));
+    m_lessonOption->setObjectName(QStringLiteral("LessonResultsOption"));
     m_bookOption = new QRadioButton(QStringLiteral("本册成绩"), this);
-    m_bookOption->setObjectName(QStringLiteral("Option1"));
+    m_bookOption->setObjectName(QStringLiteral("BookResultsOption"));
     m_lessonOption->setChecked(true);
     m_exit = new QToolButton(this);
     m_exit->setObjectName(QStringLiteral("ExitResultsCommand"));

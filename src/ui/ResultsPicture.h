@@ -32,8 +32,8 @@ private:
     const TwipScale& m_scale;
     // The children; a name after one is its objectName.
     QLabel* m_title;
-    QRadioButton* m_lessonOption; ///< Option2 "本课成绩"
-    QRadioButton* m_bookOption;   ///< Option1 "本册成绩"
+    QRadioButton* m_lessonOption; ///< "本课成绩"
+    QRadioButton* m_bookOption;   ///< "本册成绩"
     QToolButton* m_exit;          ///< ExitResultsCommand
     QLabel* m_missingCaption;
     QListView* m_missing; ///< missingSentences

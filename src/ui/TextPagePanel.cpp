@@ -4,9 +4,9 @@
 #include "PanelParts.h"
 #include "Theme.h"
 
-#include "app/ContinuousReading.h"
 #include "app/MainController.h"
 #include "app/RepeatScheduler.h"
+#include "app/rooms/fulltext/ContinuousReading.h"
 
 namespace kelvaro {
 
@@ -58,7 +58,8 @@ TextPagePanel::TextPagePanel(Page page, const TwipScale& scale, MainController& 
                                  : QStringLiteral("MainPicture"));
     // Off the page, so it is never seen; a click on the page hands it the keyboard.
     m_keyReceiver = new QWidget(this);
-    m_keyReceiver->setObjectName(full ? QStringLiteral("Combo2") : QStringLiteral("Combo1"));
+    m_keyReceiver->setObjectName(full ? QStringLiteral("FullTextKeyReceiver")
+                                      : QStringLiteral("TranslationKeyReceiver"));
     m_keyReceiver->setFocusPolicy(Qt::StrongFocus);
     m_keyReceiver->setGeometry(-20, -20, 1, 1);
     m_canvas->setFocusPolicy(Qt::ClickFocus);
@@ -153,7 +154,7 @@ void TextPagePanel::connectTranslation(MainController& controller)
                     controller.translationLineDoubleClicked(index);
             });
 
-    m_hint = makeLabel(QStringLiteral("Label1_8"), QStringLiteral("Muted"), this);
+    m_hint = makeLabel(QStringLiteral("RevealHintLabel"), QStringLiteral("Muted"), this);
     m_option = makeCommand(QStringLiteral("OptionCommand"), QStringLiteral("设置"), this);
     // Built afresh each time: its check mark follows the reveal mode in force.
     connect(m_option, &QPushButton::clicked, this,

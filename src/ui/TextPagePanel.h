@@ -22,7 +22,7 @@ public:
     void refresh(const MainState& state) override;
     void layoutChildren(const TwipRect& panel) override;
     ElementCanvas* canvas() const { return m_canvas; }
-    /// The page's keyboard receiver (Combo2 for the full text, Combo1 for the translation):
+    /// The page's keyboard receiver (one for the full text, one for the translation):
     /// off the page, it takes the keys that scroll it.
     QWidget* keyReceiver() const { return m_keyReceiver; }
     QWidget* focusReceiver(FocusTarget target) const override;

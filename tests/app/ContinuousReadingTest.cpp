@@ -5,11 +5,11 @@
 #include "ShellFixture.h"
 
 #include "app/CommandTable.h"
-#include "app/ContinuousReading.h"
 #include "app/LessonOpening.h"
 #include "app/ModeSwitching.h"
 #include "app/SentenceDisplay.h"
-#include "app/TranslationSelfTest.h"
+#include "app/rooms/fulltext/ContinuousReading.h"
+#include "app/rooms/translation/TranslationSelfTest.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 #include "QtPrinters.h"
 #include "ShellFixture.h"
 
-#include "app/Dictation.h"
-#include "app/LessonCompletion.h"
-#include "app/ResultsActions.h"
 #include "app/StartUp.h"
+#include "app/rooms/dictation/Dictation.h"
+#include "app/rooms/dictation/LessonCompletion.h"
+#include "app/rooms/dictation/ResultsActions.h"
 #include "content/Lesson.h"
 #include "content/TextFile.h"
 #include "modes/ResultsView.h"

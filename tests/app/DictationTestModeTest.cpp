@@ -3,11 +3,11 @@
 #include "ShellFixture.h"
 
 #include "app/CommandTable.h"
-#include "app/Dictation.h"
 #include "app/ModeSwitching.h"
 #include "app/SentenceDisplay.h"
 #include "app/StartUp.h"
 #include "app/WindowModes.h"
+#include "app/rooms/dictation/Dictation.h"
 #include "content/Lesson.h"
 #include "content/TextFile.h"
 #include "modes/DictationTest.h"

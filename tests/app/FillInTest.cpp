@@ -4,11 +4,11 @@
 #include "ShellFixture.h"
 
 #include "app/CommandTable.h"
-#include "app/FillInActions.h"
 #include "app/ModeSwitching.h"
 #include "app/SentenceDisplay.h"
 #include "app/StartUp.h"
 #include "app/WordTools.h"
+#include "app/rooms/fillin/FillInActions.h"
 #include "content/TextFile.h"
 #include "modes/FillIn.h"
 #include "modes/WordCueHints.h"

@@ -3,8 +3,8 @@
 #include "ShellFixture.h"
 
 #include "app/CommandTable.h"
-#include "app/FreeSpellingActions.h"
 #include "app/SentenceDisplay.h"
+#include "app/rooms/dictation/FreeSpellingActions.h"
 
 #include <gtest/gtest.h>
 

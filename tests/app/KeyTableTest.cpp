@@ -4,9 +4,9 @@
 #include "ShellFixture.h"
 
 #include "app/CommandTable.h"
-#include "app/Dictation.h"
 #include "app/SentenceDisplay.h"
 #include "app/WordCueActions.h"
+#include "app/rooms/dictation/Dictation.h"
 #include "modes/WordCueHints.h"
 
 #include <gtest/gtest.h>

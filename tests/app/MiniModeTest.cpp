@@ -5,10 +5,10 @@
 #include "QtPrinters.h"
 #include "ShellFixture.h"
 
-#include "app/ContinuousReading.h"
 #include "app/MiniModeController.h"
 #include "app/ModeSwitching.h"
 #include "app/SentenceDisplay.h"
+#include "app/rooms/fulltext/ContinuousReading.h"
 
 #include <gtest/gtest.h>
 

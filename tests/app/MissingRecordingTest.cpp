@@ -4,12 +4,12 @@
 #include "QtPrinters.h"
 #include "ShellFixture.h"
 
-#include "app/ContinuousReading.h"
-#include "app/Dictation.h"
 #include "app/LessonOpening.h"
 #include "app/ModeSwitching.h"
 #include "app/SentenceDisplay.h"
-#include "app/VoiceComparing.h"
+#include "app/rooms/dictation/Dictation.h"
+#include "app/rooms/fulltext/ContinuousReading.h"
+#include "app/rooms/readafter/VoiceComparing.h"
 #include "modes/ReadAfter.h"
 
 #include <gtest/gtest.h>

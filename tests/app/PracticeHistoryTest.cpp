@@ -2,9 +2,9 @@
 #include "LessonTexts.h"
 #include "ShellFixture.h"
 
-#include "app/Dictation.h"
-#include "app/FreeSpellingActions.h"
 #include "app/PracticeLog.h"
+#include "app/rooms/dictation/Dictation.h"
+#include "app/rooms/dictation/FreeSpellingActions.h"
 #include "content/TextFile.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 #include "LessonTexts.h"
 #include "ShellFixture.h"
 
-#include "app/Dictation.h"
 #include "app/ReviewController.h"
+#include "app/rooms/dictation/Dictation.h"
 #include "content/TextFile.h"
 
 #include <gtest/gtest.h>

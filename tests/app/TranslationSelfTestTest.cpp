@@ -5,8 +5,8 @@
 
 #include "app/LessonOpening.h"
 #include "app/StartUp.h"
-#include "app/TranslationSelfTest.h"
 #include "app/WindowModes.h"
+#include "app/rooms/translation/TranslationSelfTest.h"
 #include "content/TextFile.h"
 #include "modes/TranslationReveal.h"
 
@@ -69,22 +69,23 @@ TEST(TranslationSelfTest, EachRevealModeCoversItsSideWithTheMaskAndTheHandPointe
 {
     const struct
     {
-        int mode;
+        RevealMode mode;
         const char* lines;
         const char* hint;
     } cases[] = {
-        {kPointChinese, "EcEcEc", "点击遮挡的中文可显示或隐藏，按恢复重置界面"},
-        {kPointEnglish, "eCeCeC", "点击遮挡的英文可显示或隐藏，按恢复重置界面"},
-        {kPointEnglishChinese, "ececec", "点击喇叭图标朗读句子，点击遮挡的英文和中文可显示或隐藏"},
+        {RevealMode::PointChinese, "EcEcEc", "点击遮挡的中文可显示或隐藏，按恢复重置界面"},
+        {RevealMode::PointEnglish, "eCeCeC", "点击遮挡的英文可显示或隐藏，按恢复重置界面"},
+        {RevealMode::PointEnglishChinese, "ececec",
+         "点击喇叭图标朗读句子，点击遮挡的英文和中文可显示或隐藏"},
     };
     TranslationPage page;
     ASSERT_NO_FATAL_FAILURE(page.start(QStringLiteral("1")));
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.mode);
+        SCOPED_TRACE(int(c.mode));
         chooseRevealMode(page.context(), c.mode);
         EXPECT_EQ(page.shownLines(), QString::fromLatin1(c.lines));
         EXPECT_EQ(page.view().hint, QString::fromUtf8(c.hint));
-        EXPECT_EQ(page.state().options.translationMode, c.mode);
+        EXPECT_EQ(page.state().options.translationMode, int(c.mode));
         EXPECT_EQ(page.context().focus, FocusTarget::TranslationKeys);
         for (int s = 1; s <= 3; ++s) {
             const ViewElement& english = page.view().EnglishTextLabel[s];
@@ -109,22 +110,24 @@ TEST(TranslationSelfTest, OnlyTheCoveredSideClicksAndOnlyEnglishMakesTheSentence
     const struct
     {
         const char* name;
-        int mode;
+        RevealMode mode;
         TranslationSide side;
         const char* linesAfter; ///< after one click on line 2; a second click covers it again
         int current;
     } cases[] = {
-        {"mode 1, English: nothing", kPointChinese, TranslationSide::English, nullptr, 1},
-        {"mode 1, Chinese", kPointChinese, TranslationSide::Chinese, "EcECEc", 1},
-        {"mode 2, English", kPointEnglish, TranslationSide::English, "eCECeC", 2},
-        {"mode 2, Chinese: nothing", kPointEnglish, TranslationSide::Chinese, nullptr, 1},
-        {"mode 3, English", kPointEnglishChinese, TranslationSide::English, "ecEcec", 2},
-        {"mode 3, Chinese", kPointEnglishChinese, TranslationSide::Chinese, "eceCec", 1},
+        {"mode 1, English: nothing", RevealMode::PointChinese, TranslationSide::English, nullptr,
+         1},
+        {"mode 1, Chinese", RevealMode::PointChinese, TranslationSide::Chinese, "EcECEc", 1},
+        {"mode 2, English", RevealMode::PointEnglish, TranslationSide::English, "eCECeC", 2},
+        {"mode 2, Chinese: nothing", RevealMode::PointEnglish, TranslationSide::Chinese, nullptr,
+         1},
+        {"mode 3, English", RevealMode::PointEnglishChinese, TranslationSide::English, "ecEcec", 2},
+        {"mode 3, Chinese", RevealMode::PointEnglishChinese, TranslationSide::Chinese, "eceCec", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TranslationPage page;
-        ASSERT_NO_FATAL_FAILURE(page.start(QString::number(c.mode)));
+        ASSERT_NO_FATAL_FAILURE(page.start(QString::number(int(c.mode))));
         const QString covered = page.shownLines();
         page.click(2, c.side);
         EXPECT_EQ(page.shownLines(), c.linesAfter ? QString::fromLatin1(c.linesAfter) : covered);
@@ -182,14 +185,14 @@ TEST(TranslationSelfTest, TheRevealModeComesBackAtTheNextStartAndWithEveryLesson
 {
     TranslationPage page;
     ASSERT_NO_FATAL_FAILURE(page.start(QStringLiteral("1")));
-    chooseRevealMode(page.context(), kPointEnglish);
+    chooseRevealMode(page.context(), RevealMode::PointEnglish);
     page.click(2, TranslationSide::English);
     ASSERT_TRUE(shutDown(page.context()).ok());
 
     MainContext& second = page.shell.restart();
     ASSERT_TRUE(startUp(second));
     EXPECT_EQ(page.shownLines(), QStringLiteral("eCeCeC"));
-    EXPECT_EQ(page.view().hint, revealHint(kPointEnglish));
+    EXPECT_EQ(page.view().hint, revealHint(RevealMode::PointEnglish));
 
     // Opening a lesson covers what was uncovered; so does a lesson node whose file is gone,
     // which leaves the open lesson in place.

@@ -5,13 +5,13 @@
 #include "ShellFixture.h"
 
 #include "app/CommandTable.h"
-#include "app/Dictation.h"
 #include "app/ExitCheck.h"
 #include "app/LessonOpening.h"
-#include "app/ResultsActions.h"
 #include "app/SentenceDisplay.h"
 #include "app/UnwrittenRescue.h"
 #include "app/WordTools.h"
+#include "app/rooms/dictation/Dictation.h"
+#include "app/rooms/dictation/ResultsActions.h"
 #include "content/Lesson.h"
 #include "content/TextFile.h"
 

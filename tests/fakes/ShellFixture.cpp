@@ -3,6 +3,7 @@
 #include "LessonTexts.h"
 
 #include "app/StartUp.h"
+#include "app/rooms/Rooms.h"
 
 namespace kelvaro {
 
@@ -29,6 +30,7 @@ MainContext& ShellFixture::restart()
     m_context = std::make_unique<MainContext>(
         folder.root(), Ports{timers, lessonPlayer, wordPlayer, dialogs, desktop, screen, measurer,
                              recorder, feedback, background});
+    registerRooms(m_context->rooms);
     return *m_context;
 }
 

@@ -88,7 +88,7 @@ const QList<MenuRow>& menuTable()
          "句子回想设置",
          {"隐藏中文", "—", kReadCounts, kReadPauses}},
         {Mode::FillIn,
-         "Image3",
+         "FillInSetImage",
          "CurrentWordModeSet",
          "单词填空设置",
          {"提示词义", "提示读音", "提示音标", "提示单词"}},
@@ -210,9 +210,9 @@ protected:
             return options().playMode == name.right(1).toInt() - 1;
         if (name.startsWith(QLatin1String("RS")))
             return revealModeOf(options().translationMode) ==
-                   std::map<QString, int>{{"RS1", kPointChinese},
-                                          {"RS2", kPointEnglish},
-                                          {"RS3", kPointEnglishChinese}}
+                   std::map<QString, RevealMode>{{"RS1", RevealMode::PointChinese},
+                                                 {"RS2", RevealMode::PointEnglish},
+                                                 {"RS3", RevealMode::PointEnglishChinese}}
                        .at(name);
         const std::map<QString, bool> toggles = {
             {"CurrentWordChinese", options().currentWordChinese},

@@ -52,7 +52,7 @@ protected:
 TEST_F(PagesWindowTest, ReadingButtonsFollowStartPauseResumeAndLeavingTheTab)
 {
     openTab(Mode::FullText);
-    EXPECT_EQ(focused(), QStringLiteral("Combo2"));
+    EXPECT_EQ(focused(), QStringLiteral("FullTextKeyReceiver"));
     auto* allRead = child<QPushButton>(Mode::FullText, commandName(Command::ReadAll));
     auto* pauseRead = child<QPushButton>(Mode::FullText, commandName(Command::PauseReading));
     ASSERT_NE(allRead, nullptr);
@@ -74,10 +74,10 @@ TEST_F(PagesWindowTest, ReadingButtonsFollowStartPauseResumeAndLeavingTheTab)
     EXPECT_EQ(pauseRead->text(), QStringLiteral("继续朗读"));
     QTest::mouseClick(pauseRead, Qt::LeftButton);
     EXPECT_EQ(pauseRead->text(), QStringLiteral("暂停朗读"));
-    EXPECT_EQ(focused(), QStringLiteral("Combo2"));
+    EXPECT_EQ(focused(), QStringLiteral("FullTextKeyReceiver"));
 
     openTab(Mode::Translation);
-    EXPECT_EQ(focused(), QStringLiteral("Combo1"));
+    EXPECT_EQ(focused(), QStringLiteral("TranslationKeyReceiver"));
     openTab(Mode::FullText);
     EXPECT_EQ(allRead->text(), QStringLiteral("全文朗读"));
     EXPECT_FALSE(pauseRead->isEnabled());
@@ -86,13 +86,13 @@ TEST_F(PagesWindowTest, ReadingButtonsFollowStartPauseResumeAndLeavingTheTab)
 TEST_F(PagesWindowTest, TheRevealMenuChecksTheModeInForceAndResetCoversAgain)
 {
     openTab(Mode::Translation);
-    auto* hint = child<QLabel>(Mode::Translation, QStringLiteral("Label1_8"));
+    auto* hint = child<QLabel>(Mode::Translation, QStringLiteral("RevealHintLabel"));
     auto* option = child<QPushButton>(Mode::Translation, QStringLiteral("OptionCommand"));
     auto* reset = child<QPushButton>(Mode::Translation, commandName(Command::ResetTranslation));
     ASSERT_NE(hint, nullptr);
     ASSERT_NE(option, nullptr);
     ASSERT_NE(reset, nullptr);
-    EXPECT_EQ(hint->text(), revealHint(kPointChinese));
+    EXPECT_EQ(hint->text(), revealHint(RevealMode::PointChinese));
     EXPECT_EQ(reset->text(), QStringLiteral("恢复"));
     EXPECT_EQ(child<QPushButton>(Mode::Translation, commandName(Command::ReadAll)), nullptr);
 
@@ -112,7 +112,7 @@ TEST_F(PagesWindowTest, TheRevealMenuChecksTheModeInForceAndResetCoversAgain)
     menu->findChild<QAction*>(QStringLiteral("RS3"))->trigger();
     menu->close();
     QApplication::processEvents();
-    EXPECT_EQ(hint->text(), revealHint(kPointEnglishChinese));
+    EXPECT_EQ(hint->text(), revealHint(RevealMode::PointEnglishChinese));
     EXPECT_EQ(state().options.translationMode, 3);
     menu = openMenu();
     ASSERT_NE(menu, nullptr);
@@ -124,7 +124,7 @@ TEST_F(PagesWindowTest, TheRevealMenuChecksTheModeInForceAndResetCoversAgain)
     EXPECT_TRUE(englishShown(state(), 1));
     QTest::mouseClick(reset, Qt::LeftButton);
     EXPECT_FALSE(englishShown(state(), 1));
-    EXPECT_EQ(focused(), QStringLiteral("Combo1"));
+    EXPECT_EQ(focused(), QStringLiteral("TranslationKeyReceiver"));
 }
 
 TEST(PagesWindow, ArrowKeysOnTheKeyReceiverAndTheThumbScrollALongPage)

@@ -4,6 +4,7 @@
 #include "ShellFixture.h"
 
 #include "app/StartUp.h"
+#include "app/rooms/Rooms.h"
 #include "modes/FullTextPage.h"
 #include "ui/Fonts.h"
 #include "ui/QtTextMeasurer.h"
@@ -154,6 +155,7 @@ TEST_F(QtTextMeasurerTest, AnOpenedLessonIsLaidOutAsWithEveryTextShapedWhole)
             shell.folder.root(),
             Ports{shell.timers, shell.lessonPlayer, shell.wordPlayer, shell.dialogs, shell.desktop,
                   shell.screen, measurer, shell.recorder, shell.feedback, shell.background});
+        registerRooms(context->rooms);
         EXPECT_TRUE(startUp(*context));
         return context;
     };

@@ -65,7 +65,8 @@ TEST_F(ResultsPictureTest, ThePageOptionsAndTheExitPicture)
     openFromIcon();
     auto* book = view()->findChild<QWidget*>(QStringLiteral("BookPicture"));
     EXPECT_FALSE(book->isVisible());
-    QTest::mouseClick(view()->findChild<QWidget*>(QStringLiteral("Option1")), Qt::LeftButton);
+    QTest::mouseClick(view()->findChild<QWidget*>(QStringLiteral("BookResultsOption")),
+                      Qt::LeftButton);
     EXPECT_TRUE(book->isVisible());
     QTest::mouseClick(view()->findChild<QToolButton*>(QStringLiteral("ExitResultsCommand")),
                       Qt::LeftButton);

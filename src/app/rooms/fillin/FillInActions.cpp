@@ -1,7 +1,7 @@
 #include "FillInActions.h"
 
-#include "SentenceDisplay.h"
-#include "WordCueActions.h"
+#include "app/SentenceDisplay.h"
+#include "app/WordCueActions.h"
 
 #include "modes/FillIn.h"
 

@@ -2,8 +2,8 @@
 
 #include "Dictation.h"
 #include "LessonCompletion.h"
-#include "SentenceDisplay.h"
-#include "WordTools.h"
+#include "app/SentenceDisplay.h"
+#include "app/WordTools.h"
 
 #include "content/Lesson.h"
 #include "content/LessonEdits.h"

@@ -1,7 +1,7 @@
 #include "TranslationSelfTest.h"
 
-#include "ContinuousReading.h"
-#include "SentenceDisplay.h"
+#include "app/SentenceDisplay.h"
+#include "app/rooms/fulltext/ContinuousReading.h"
 
 #include "modes/TranslationReveal.h"
 
@@ -13,7 +13,7 @@ bool clickable(const MainState& state, int s, TranslationSide side)
 {
     if (s < 1 || s > state.SentenceCount || s >= state.translation.EnglishTextLabel.size())
         return false;
-    const int mode = revealModeOf(state.options.translationMode);
+    const RevealMode mode = revealModeOf(state.options.translationMode);
     return side == TranslationSide::English ? coversEnglish(mode) : coversChinese(mode);
 }
 
@@ -35,13 +35,7 @@ void showChinese(MainContext& context, int s)
 
 } // namespace
 
-void applyTranslationReveal(MainContext& context)
-{
-    MainState& state = context.state;
-    applyRevealMode(state, revealModeOf(state.options.translationMode));
-}
-
-void chooseRevealMode(MainContext& context, int mode)
+void chooseRevealMode(MainContext& context, RevealMode mode)
 {
     applyRevealMode(context.state, mode);
     context.focus = FocusTarget::TranslationKeys;

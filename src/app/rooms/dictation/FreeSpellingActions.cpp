@@ -1,6 +1,6 @@
 #include "FreeSpellingActions.h"
 
-#include "SentenceDisplay.h"
+#include "app/SentenceDisplay.h"
 
 #include "modes/FreeSpelling.h"
 

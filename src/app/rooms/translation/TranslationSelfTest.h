@@ -1,18 +1,16 @@
 #pragma once
 
-#include "MainContext.h"
+#include "app/MainContext.h"
+#include "modes/TranslationReveal.h"
 
 namespace kelvaro {
 
 /// The two sides of a translation line; a Chinese line's backdrop counts as the Chinese side.
 enum class TranslationSide { English, Chinese };
 
-/// Lesson opening's reveal: applyRevealMode with the stored reveal mode (kPointChinese,
-/// kPointEnglish or kPointEnglishChinese); a stored value other than 1 to 3 counts as 1.
-void applyTranslationReveal(MainContext& context);
-
-/// RS1 to RS3 of "英汉互译设置": the reveal mode's method, then the keyboard to the page.
-void chooseRevealMode(MainContext& context, int mode);
+/// The three reveal items of "英汉互译设置": the reveal mode's method, then the keyboard to the
+/// page.
+void chooseRevealMode(MainContext& context, RevealMode mode);
 
 /// A mouse button pressed on a side of line s: the press sound, only where the reveal mode
 /// lets that side be clicked. Returns whether the press counted.

@@ -2,11 +2,11 @@
 
 #include "DictationScoring.h"
 #include "LessonCompletion.h"
-#include "LessonOpening.h"
-#include "ModeSwitching.h"
-#include "RepeatScheduler.h"
-#include "SentenceDisplay.h"
-#include "WordTools.h"
+#include "app/LessonOpening.h"
+#include "app/ModeSwitching.h"
+#include "app/RepeatScheduler.h"
+#include "app/SentenceDisplay.h"
+#include "app/WordTools.h"
 
 #include "content/LessonEdits.h"
 #include "content/ResultsFile.h"

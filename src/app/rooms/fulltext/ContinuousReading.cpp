@@ -1,7 +1,7 @@
 #include "ContinuousReading.h"
 
-#include "SentenceDisplay.h"
-#include "WordTools.h"
+#include "app/SentenceDisplay.h"
+#include "app/WordTools.h"
 
 #include "modes/FullTextPage.h"
 
@@ -115,12 +115,6 @@ void pauseReadClicked(MainContext& context)
             resumeReading(context);
     }
     context.focus = FocusTarget::FullTextKeys;
-}
-
-void endContinuousReading(MainState& state)
-{
-    state.fullText.readingRuns = false;
-    state.fullText.readingHold = ReadingHold::None;
 }
 
 void continuousReadingStep(MainContext& context)

@@ -1,7 +1,7 @@
 #include "VoiceComparing.h"
 
-#include "LessonOpening.h"
-#include "SentenceDisplay.h"
+#include "app/LessonOpening.h"
+#include "app/SentenceDisplay.h"
 
 #include "analysis/VoiceAnalysis.h"
 #include "modes/ReadAfter.h"

@@ -17,6 +17,14 @@ public:
         fillRecallChinese(context.state);
     }
     void enter(MainContext& context) override { resetRecall(context.state); }
+
+    bool perform(MainContext& context, Command command) override
+    {
+        if (command != Command::ResetRecall)
+            return false;
+        resetRecall(context.state);
+        return true;
+    }
 };
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MainContext.h"
+#include "app/MainContext.h"
 
 namespace kelvaro {
 
@@ -26,9 +26,6 @@ void holdContinuousReading(MainContext& context);
 /// current one has been read its count, the buttons back at rest at the last sentence or when
 /// nothing more will be read, and the page following the reading.
 void continuousReadingStep(MainContext& context);
-
-/// Both buttons at rest ("全文朗读", "暂停朗读" disabled); the timers are the caller's.
-void endContinuousReading(MainState& state);
 
 /// A right release on full-text cell index looks its word up, leaving the lesson player waiting
 /// at the sentence's start: a running continuous reading is held until "继续朗读".

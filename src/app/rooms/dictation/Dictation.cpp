@@ -2,8 +2,8 @@
 
 #include "DictationScoring.h"
 #include "FreeSpellingActions.h"
-#include "SentenceDisplay.h"
-#include "WordCueActions.h"
+#include "app/SentenceDisplay.h"
+#include "app/WordCueActions.h"
 
 #include "modes/DictationTest.h"
 #include "modes/FreeSpelling.h"

@@ -1,0 +1,68 @@
+#include "FillInRoom.h"
+
+#include "FillInActions.h"
+
+#include "app/MainContext.h"
+#include "app/SentenceDisplay.h"
+#include "modes/SentenceBrowse.h"
+
+namespace kelvaro {
+
+namespace {
+
+class FillInRoom : public ModeRoom
+{
+public:
+    void sentenceShown(MainContext& context) override
+    {
+        buildFillInWords(context.state);
+        refreshFillIn(context);
+    }
+    // A key word marked or unmarked anywhere moves the blanks at once.
+    bool showsKeyWords() const override { return true; }
+
+    bool perform(MainContext& context, Command command) override
+    {
+        FillInView& view = context.state.fillIn;
+        switch (command) {
+        case Command::EmptyFilledBlank: // acts only while the bubble shows
+            return fillInBackspace(context);
+        case Command::PreviousKeyWord:
+            return view.previousKeyWordEnabled && stepKeyWord(context, false);
+        case Command::NextKeyWord:
+            return view.nextKeyWordEnabled && stepKeyWord(context, true);
+        case Command::FirstKeyWord:
+            return firstKeyWord(context);
+        case Command::MeaningHint:
+            return fillInHint(context, FillInHint::Meaning);
+        case Command::SpeakHint:
+            return fillInHint(context, FillInHint::Speak);
+        case Command::TranscriptionHint:
+            return fillInHint(context, FillInHint::Transcription);
+        case Command::WordHint:
+            return fillInHint(context, FillInHint::Word);
+        case Command::ReadFillInSentence:
+            // The sentence whatever the repeat count, then back to the blank.
+            readAloud(context);
+            if (view.CurrentWordWriteText.visible)
+                context.focus = FocusTarget::CurrentWordWriteText;
+            return true;
+        case Command::FillInAnswer:
+            return fillInAnswer(context);
+        case Command::ReadBlankWord:
+            readBlankWord(context);
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
+} // namespace
+
+std::unique_ptr<ModeRoom> makeFillInRoom()
+{
+    return std::make_unique<FillInRoom>();
+}
+
+} // namespace kelvaro
