@@ -1,8 +1,11 @@
 #pragma once
 
+#include "ContextEvents.h"
 #include "FocusTarget.h"
 #include "ModeRooms.h"
 #include "PracticeLog.h"
+#include "RepeatScheduler.h"
+#include "ReviewRun.h"
 #include "UnwrittenChanges.h"
 
 #include "modes/MainState.h"
@@ -19,8 +22,6 @@
 #include "ports/TextMeasurer.h"
 #include "ports/Timer.h"
 #include "ports/VoiceRecorder.h"
-
-#include <functional>
 
 namespace kelvaro {
 
@@ -39,16 +40,10 @@ struct Ports
     BackgroundWork& background; ///< analysis of the read-after readings
 };
 
-/// The window's timers.
+/// The window's timers besides the readings' (the repeat scheduler owns those).
 struct Timers
 {
-    Timer* ReadTimer = nullptr;        ///< watches a reading for the sentence's end
     Timer* wordDelayTimer = nullptr;   ///< speaks a looked-up word a moment later
-    Timer* browsePauseTimer = nullptr; ///< the pauses between readings, one per repeat family
-    Timer* dictationPauseTimer = nullptr;
-    Timer* fullTextPauseTimer = nullptr;
-    Timer* recallPauseTimer = nullptr;
-    Timer* spellingPauseTimer = nullptr;
     Timer* maximiseTimer = nullptr;    ///< maximises a window remembered maximised, once shown
     Timer* SetFocusTimer = nullptr;    ///< gives the mode its focus once the window is shown
     Timer* VoiceCursorTimer = nullptr; ///< moves the read-after picture's play cursors
@@ -72,6 +67,8 @@ struct MainContext
     DictionaryLoading dictionary; ///< read on a thread of its own from start-up on
     OpenWords openWords;          ///< the open dictionary and voice behind the folder's own
     Ports ports;
+    ContextEvents events; ///< connected by the wiring place
+    RepeatScheduler scheduler;
     Timers timers;
     VoiceJobs voiceJobs;
     ModeRooms rooms;            ///< each tab's own steps
@@ -82,20 +79,12 @@ struct MainContext
     /// that do not look at them (the wiring place sets both).
     HistoryStore* history = nullptr;
     PracticeLog* practiceLog = nullptr;
-    /// Called once a sentence is passed in the dictation test: a review run opens its next due
-    /// sentence and answers true; without a run (or at its end) false.
-    std::function<bool()> nextReviewSentence;
-    /// Called after a timer handler changed the state, so the window draws it again.
-    std::function<void()> stateChanged;
-    /// Called on the loading thread once the dictionary file is read; the window answers with
-    /// settleDictionary() on its own thread, which reports a file that could not be read.
-    std::function<void()> dictionaryLoaded;
+    /// The review run that takes over the dictation test's next sentence; none in tests that do
+    /// not look at it (the wiring place sets it).
+    ReviewRun* reviewRun = nullptr;
 
-    void notifyChanged()
-    {
-        if (stateChanged)
-            stateChanged();
-    }
+    /// A timer, device or background handler changed the state: the window draws it again.
+    void notifyChanged() { emit events.stateChanged(); }
 };
 
 } // namespace kelvaro

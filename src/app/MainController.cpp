@@ -27,7 +27,6 @@ MainController::MainController(MainContext& context, QObject* parent)
     : QObject(parent), m_context(context)
 {
     createTimers(m_context);
-    m_context.stateChanged = [this] { emit changed(); };
 }
 
 void MainController::done()

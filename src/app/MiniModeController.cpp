@@ -13,8 +13,8 @@ MiniView miniView(const MainContext& context, bool chinese)
     const MainState& state = context.state;
     MiniView view;
     view.repeatCount = state.options.sen.count;
-    view.playing =
-        context.timers.ReadTimer->isEnabled() || context.timers.browsePauseTimer->isEnabled();
+    view.playing = context.scheduler.readTimer().isEnabled() ||
+                   context.scheduler.pauseTimer(Mode::SentenceBrowse).isEnabled();
     if (!state.lessonOpen) {
         view.title = QStringLiteral("没有打开的课文");
         return view;

@@ -18,10 +18,7 @@ void tabClicked(MainContext& context, Mode mode)
     showModePanel(context);
     focusForMode(context);
     state.CurrentReadCount = 0;
-    Timers& t = context.timers;
-    for (const RepeatFamily& family : kRepeatFamilies)
-        (t.*(family.pauseTimer))->setEnabled(false);
-    t.ReadTimer->setEnabled(false);
+    context.scheduler.stopAll();
     context.ports.lessonPlayer.pause();
     // Nothing reads any more: the full-text buttons go back to rest.
     endContinuousReading(state);

@@ -1,5 +1,6 @@
 #include "RepeatScheduler.h"
 
+#include "MainContext.h"
 #include "ModeRoom.h"
 #include "ModeTable.h"
 #include "SentenceDisplay.h"
@@ -11,6 +12,48 @@ const RepeatFamily* repeatFamily(Mode mode)
     return modeRow(mode).repeat;
 }
 
+Timer& RepeatScheduler::pauseTimer(const RepeatFamily& family) const
+{
+    return *m_pauseTimers[std::size_t(&family - kRepeatFamilies.data())];
+}
+
+bool RepeatScheduler::pausing() const
+{
+    for (Timer* timer : m_pauseTimers) {
+        if (timer->isEnabled())
+            return true;
+    }
+    return false;
+}
+
+void RepeatScheduler::stopAll()
+{
+    for (Timer* timer : m_pauseTimers)
+        timer->setEnabled(false);
+    m_readTimer->setEnabled(false);
+}
+
+void RepeatScheduler::install(MainContext& context)
+{
+    TimerFactory& factory = context.ports.timers;
+    m_readTimer = factory.createTimer();
+    m_readTimer->setInterval(10);
+    m_readTimer->setHandler([&context] {
+        // It polls every 10 ms: the window is drawn again only when a reading ends.
+        if (readTimerTick(context))
+            context.notifyChanged();
+    });
+    for (std::size_t i = 0; i < kRepeatFamilies.size(); ++i) {
+        const RepeatFamily& family = kRepeatFamilies[i];
+        Timer* timer = m_pauseTimers[i] = factory.createTimer();
+        timer->setInterval((context.state.options.*(family.option)).pauseMs);
+        timer->setHandler([&context, &family] {
+            pauseTimerTick(context, family);
+            context.notifyChanged();
+        });
+    }
+}
+
 bool readTimerTick(MainContext& context)
 {
     MainState& state = context.state;
@@ -19,34 +62,14 @@ bool readTimerTick(MainContext& context)
     pausePlayers(context);
     ++state.CurrentReadCount;
     if (const RepeatFamily* family = repeatFamily(state.ModeIndex))
-        (context.timers.*(family->pauseTimer))->setEnabled(true);
+        context.scheduler.pauseTimer(*family).setEnabled(true);
     return true;
 }
 
 void pauseTimerTick(MainContext& context, const RepeatFamily& family)
 {
-    (context.timers.*(family.pauseTimer))->setEnabled(false);
-    // The room of the family's tab decides what follows: by default, another reading.
+    context.scheduler.pauseTimer(family).setEnabled(false);
     context.rooms[family.mode].pauseOver(context, (context.state.options.*(family.option)).count);
-}
-
-void installRepeatScheduler(MainContext& context)
-{
-    Timers& timers = context.timers;
-    timers.ReadTimer->setInterval(10);
-    timers.ReadTimer->setHandler([&context] {
-        // It polls every 10 ms: the window is drawn again only when a reading ends.
-        if (readTimerTick(context))
-            context.notifyChanged();
-    });
-    for (const RepeatFamily& family : kRepeatFamilies) {
-        Timer* timer = timers.*(family.pauseTimer);
-        timer->setInterval((context.state.options.*(family.option)).pauseMs);
-        timer->setHandler([&context, &family] {
-            pauseTimerTick(context, family);
-            context.notifyChanged();
-        });
-    }
 }
 
 void setRepeatCount(MainContext& context, Mode mode, double count)
@@ -59,14 +82,14 @@ void setRepeatPause(MainContext& context, Mode mode, int milliseconds)
 {
     if (const RepeatFamily* family = repeatFamily(mode)) {
         (context.state.options.*(family->option)).pauseMs = milliseconds;
-        (context.timers.*(family->pauseTimer))->setInterval(milliseconds);
+        context.scheduler.pauseTimer(*family).setInterval(milliseconds);
     }
 }
 
 void cancelPendingPause(MainContext& context)
 {
     if (const RepeatFamily* family = repeatFamily(context.state.ModeIndex))
-        (context.timers.*(family->pauseTimer))->setEnabled(false);
+        context.scheduler.pauseTimer(*family).setEnabled(false);
 }
 
 } // namespace kelvaro

@@ -23,12 +23,13 @@ QString refKey(const SentenceRef& ref)
 ReviewController::ReviewController(MainContext& context, const WallClock& clock)
     : m_context(context), m_clock(clock)
 {
-    m_context.nextReviewSentence = [this] { return sentencePassed(); };
 }
 
 ReviewController::~ReviewController()
 {
-    m_context.nextReviewSentence = nullptr;
+    // The dictation test must not hand a passed sentence to a run that is gone.
+    if (m_context.reviewRun == this)
+        m_context.reviewRun = nullptr;
 }
 
 QDate ReviewController::today() const

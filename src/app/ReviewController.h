@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MainContext.h"
+#include "ReviewRun.h"
 
 #include "history/ReviewSummary.h"
 
@@ -15,7 +16,7 @@ namespace kelvaro {
 /// The "今日复习" tab's steps: today's review read from the history, the run of the dictation
 /// test through the due sentences (each opened in its own lesson), and the drill of a missed
 /// word. Headless; the tab's panel calls it and draws summary().
-class ReviewController : public QObject
+class ReviewController : public QObject, public ReviewRun
 {
     Q_OBJECT
 public:
@@ -35,7 +36,7 @@ public:
     int remaining() const { return int(m_queue.size()); }
     /// The current sentence of the run was passed: the next due one opens. False when the run
     /// is over (it then says so) or none goes on.
-    bool sentencePassed();
+    bool sentencePassed() override;
 
     /// The drill of a missed word: the word's recording is played.
     void hearWord(const QString& word);

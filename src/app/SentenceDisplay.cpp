@@ -64,7 +64,7 @@ void playSentenceFrom(MainContext& context, double seconds)
     MediaPlayer& player = context.ports.lessonPlayer;
     player.setPosition(seconds);
     player.play();
-    context.timers.ReadTimer->setEnabled(true);
+    context.scheduler.readTimer().setEnabled(true);
     // A reading started by hand ends the hold of continuous reading ("继续朗读").
     context.state.fullText.readingHold = ReadingHold::None;
     // Read-after: the cursor follows the reading over its picture.
@@ -74,7 +74,7 @@ void playSentenceFrom(MainContext& context, double seconds)
 void pausePlayers(MainContext& context)
 {
     context.ports.lessonPlayer.pause();
-    context.timers.ReadTimer->setEnabled(false);
+    context.scheduler.readTimer().setEnabled(false);
 }
 
 void playSentenceForMode(MainContext& context)

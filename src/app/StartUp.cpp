@@ -41,16 +41,13 @@ void createTimers(MainContext& context)
     Timers& t = context.timers;
     TimerFactory& factory = context.ports.timers;
     for (Timer** timer :
-         {&t.ReadTimer, &t.wordDelayTimer, &t.browsePauseTimer, &t.dictationPauseTimer,
-          &t.fullTextPauseTimer, &t.recallPauseTimer, &t.spellingPauseTimer, &t.maximiseTimer,
-          &t.SetFocusTimer, &t.VoiceCursorTimer})
+         {&t.wordDelayTimer, &t.maximiseTimer, &t.SetFocusTimer, &t.VoiceCursorTimer})
         *timer = factory.createTimer();
-    t.ReadTimer->setInterval(10);
     t.wordDelayTimer->setInterval(10);
     t.maximiseTimer->setInterval(10);
     t.SetFocusTimer->setInterval(100);
 
-    installRepeatScheduler(context);
+    context.scheduler.install(context);
     installWordTimer(context);
     context.rooms.install(context);
     t.maximiseTimer->setHandler([&context] {
@@ -103,14 +100,15 @@ bool startUp(MainContext& context)
 {
     MainState& state = context.state;
     Dialogs& dialogs = context.ports.dialogs;
-    if (context.timers.ReadTimer == nullptr)
+    if (!context.scheduler.installed())
         createTimers(context);
 
     if (context.ports.screen.logicalDpi() != 96)
         dialogs.information(QString(), screenCheckNotice());
 
     // Read once the window has painted (the wiring begins it), or at the first word looked up.
-    context.dictionary.startLater(state.folder.dictionary(), context.dictionaryLoaded);
+    context.dictionary.startLater(state.folder.dictionary(),
+                                  [&context] { emit context.events.dictionaryLoaded(); });
 
     state.CtrlHeld = false;
     layoutPanels(state);
@@ -119,8 +117,7 @@ bool startUp(MainContext& context)
     state.options = loadSettings(state.folder.settings());
     restoreReadingSpeed(context);
     for (const RepeatFamily& family : kRepeatFamilies)
-        (context.timers.*(family.pauseTimer))
-            ->setInterval((state.options.*(family.option)).pauseMs);
+        context.scheduler.pauseTimer(family).setInterval((state.options.*(family.option)).pauseMs);
     state.LessonNode = int(state.options.lessonNode);
     state.PreviousLessonNode = state.LessonNode;
     state.StartSentence = int(state.options.startSentence);

@@ -117,7 +117,7 @@ void fullTextWordReleased(MainContext& context, int index)
     state.ClickedWordNumber = k;
     if (state.CtrlHeld)
         toggleAndSave(context, k);
-    context.timers.ReadTimer->setEnabled(false);
+    context.scheduler.readTimer().setEnabled(false);
     showClickedWord(context);
     // The lesson waits at the sentence's start without sounding.
     MediaPlayer& player = context.ports.lessonPlayer;

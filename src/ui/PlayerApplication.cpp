@@ -188,8 +188,19 @@ PlayerApplication::PlayerApplication(const QString& programFolder, Dialogs* dial
     m_parts->window.installEventFilter(&m_parts->devicesAfterPaint);
     m_parts->dialogs.setParent(&m_parts->window);
     Parts& parts = *m_parts;
-    parts.context.history = &parts.history;
-    parts.context.practiceLog = &parts.practiceLog;
+    // What the headless parts report outside any call: the timers' and devices' changes are
+    // drawn, the dictionary's load is settled on the window's thread (the window outlives the
+    // load, see the destructor; a call still queued when it goes is dropped with it), and a
+    // passed dictation sentence goes to the review run.
+    MainContext& context = parts.context;
+    QObject::connect(&context.events, &ContextEvents::stateChanged, &parts.controller,
+                     &MainController::changed);
+    QObject::connect(
+        &context.events, &ContextEvents::dictionaryLoaded, &parts.window,
+        [&context] { settleDictionary(context); }, Qt::QueuedConnection);
+    context.reviewRun = &parts.review;
+    context.history = &parts.history;
+    context.practiceLog = &parts.practiceLog;
     parts.window.setReview(parts.review);
     QObject::connect(&parts.window, &MainWindow::reviewOpened, &parts.review,
                      &ReviewController::reload);
@@ -246,16 +257,8 @@ PlayerApplication::~PlayerApplication()
 
 bool PlayerApplication::start()
 {
-    // The dictionary is read once the window has painted; a file that could not be read is
-    // reported on the window's thread once the load is over.
     MainContext& context = m_parts->context;
     MainWindow* window = &m_parts->window;
-    context.dictionaryLoaded = [window, &context] {
-        // The window outlives the load (see the destructor); a call still queued when it
-        // goes is dropped with it.
-        QMetaObject::invokeMethod(
-            window, [&context] { settleDictionary(context); }, Qt::QueuedConnection);
-    };
     if (!m_parts->controller.startUp())
         return false;
     m_parts->window.refresh();

@@ -77,11 +77,11 @@ public:
 
     QStringList runningTimers()
     {
-        const Timers& t = context().timers;
+        const RepeatScheduler& t = context().scheduler;
         QStringList running;
-        if (t.ReadTimer->isEnabled())
+        if (t.readTimer().isEnabled())
             running.append(QStringLiteral("ReadTimer"));
-        if (t.fullTextPauseTimer->isEnabled())
+        if (t.pauseTimer(Mode::FullText).isEnabled())
             running.append(QStringLiteral("fullTextPauseTimer"));
         return running;
     }

@@ -159,7 +159,7 @@ TEST_F(FillInTest, AStepShowsTheSentenceWaitingAtItsStartWithoutReadingIt)
     key(WindowKey::PageDown);
     EXPECT_EQ(shell.lessonPlayer.calls(),
               (QStringList{"setEndFence 2.5", "setPosition 1.5", "pause"}));
-    EXPECT_FALSE(context().timers.ReadTimer->isEnabled());
+    EXPECT_FALSE(context().scheduler.readTimer().isEnabled());
     EXPECT_EQ(context().focus, FocusTarget::CurrentWordWriteText);
     // "提示读音" is on: the new blank's word is spoken.
     EXPECT_TRUE(wordSpoken());

@@ -67,12 +67,13 @@ public:
 
     QStringList runningTimers()
     {
-        const Timers& t = context().timers;
+        const RepeatScheduler& t = context().scheduler;
         QStringList running;
-        if (t.ReadTimer->isEnabled())
+        if (t.readTimer().isEnabled())
             running.append(QStringLiteral("ReadTimer"));
-        for (Timer* pause : {t.browsePauseTimer, t.dictationPauseTimer, t.fullTextPauseTimer,
-                             t.recallPauseTimer, t.spellingPauseTimer}) {
+        for (Timer* pause : {&t.pauseTimer(Mode::SentenceBrowse),
+                             &t.pauseTimer(Mode::DictationTest), &t.pauseTimer(Mode::FullText),
+                             &t.pauseTimer(Mode::Recall), &t.pauseTimer(Mode::FreeSpelling)}) {
             if (pause->isEnabled())
                 running.append(QStringLiteral("a pause timer"));
         }

@@ -49,7 +49,7 @@ protected:
 
     MainState& state() { return shell.state(); }
     MainContext& context() { return shell.context(); }
-    bool readTimerRuns() { return context().timers.ReadTimer->isEnabled(); }
+    bool readTimerRuns() { return context().scheduler.readTimer().isEnabled(); }
 
     ShellFixture shell;
 };

@@ -41,9 +41,10 @@ TEST(ModeSwitching, TabClickStopsEveryReadingAndMovesTheFocus)
 
         // A reading in progress, with the repeat pauses of every mode running.
         readAloud(context);
-        const Timers& t = context.timers;
-        for (Timer* timer : {t.browsePauseTimer, t.dictationPauseTimer, t.fullTextPauseTimer,
-                             t.recallPauseTimer, t.spellingPauseTimer})
+        const RepeatScheduler& t = context.scheduler;
+        for (Timer* timer : {&t.pauseTimer(Mode::SentenceBrowse),
+                             &t.pauseTimer(Mode::DictationTest), &t.pauseTimer(Mode::FullText),
+                             &t.pauseTimer(Mode::Recall), &t.pauseTimer(Mode::FreeSpelling)})
             timer->setEnabled(true);
         context.state.CurrentReadCount = 2;
         context.focus = FocusTarget::Tree;
@@ -55,8 +56,9 @@ TEST(ModeSwitching, TabClickStopsEveryReadingAndMovesTheFocus)
         EXPECT_EQ(context.state.CurrentReadCount, 0);
         EXPECT_EQ(shell.lessonPlayer.calls(), QStringList{"pause"});
         EXPECT_FALSE(shell.lessonPlayer.isPlaying());
-        for (Timer* timer : {t.ReadTimer, t.browsePauseTimer, t.dictationPauseTimer,
-                             t.fullTextPauseTimer, t.recallPauseTimer, t.spellingPauseTimer})
+        for (Timer* timer : {&t.readTimer(), &t.pauseTimer(Mode::SentenceBrowse),
+                             &t.pauseTimer(Mode::DictationTest), &t.pauseTimer(Mode::FullText),
+                             &t.pauseTimer(Mode::Recall), &t.pauseTimer(Mode::FreeSpelling)})
             EXPECT_FALSE(timer->isEnabled());
 
         // Nothing starts again by itself in the new mode.

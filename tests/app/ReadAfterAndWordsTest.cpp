@@ -57,7 +57,7 @@ TEST_F(ReadAfterAndWordsTest, RecordStopAndPlayBackChangeTheButtonsAndStopTheLes
     EXPECT_TRUE(buttons().UserVoiceCommandEnabled);
     EXPECT_EQ(shell.recorder.calls(), QStringList{"stop"});
     EXPECT_EQ(shell.lessonPlayer.calls().last(), QStringLiteral("pause"));
-    EXPECT_FALSE(shell.context().timers.ReadTimer->isEnabled());
+    EXPECT_FALSE(shell.context().scheduler.readTimer().isEnabled());
 
     // The take survives moving to another sentence.
     controller->perform(Command::NextSentence);

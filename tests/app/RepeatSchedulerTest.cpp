@@ -66,14 +66,14 @@ public:
     /// The scheduler's timers that are running.
     QStringList runningTimers()
     {
-        const Timers& t = context().timers;
+        const RepeatScheduler& t = context().scheduler;
         const std::pair<const char*, Timer*> all[] = {
-            {"ReadTimer", t.ReadTimer},
-            {"browsePauseTimer", t.browsePauseTimer},
-            {"dictationPauseTimer", t.dictationPauseTimer},
-            {"fullTextPauseTimer", t.fullTextPauseTimer},
-            {"recallPauseTimer", t.recallPauseTimer},
-            {"spellingPauseTimer", t.spellingPauseTimer},
+            {"ReadTimer", &t.readTimer()},
+            {"browsePauseTimer", &t.pauseTimer(Mode::SentenceBrowse)},
+            {"dictationPauseTimer", &t.pauseTimer(Mode::DictationTest)},
+            {"fullTextPauseTimer", &t.pauseTimer(Mode::FullText)},
+            {"recallPauseTimer", &t.pauseTimer(Mode::Recall)},
+            {"spellingPauseTimer", &t.pauseTimer(Mode::FreeSpelling)},
         };
         QStringList running;
         for (const auto& [name, timer] : all) {

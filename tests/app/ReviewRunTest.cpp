@@ -31,6 +31,7 @@ protected:
         ASSERT_TRUE(shell.writeLesson(2, lessonText({kGoodMorning, kThankYou})));
         ASSERT_TRUE(shell.writeSettings(settings));
         shell.context().history = &store;
+        shell.context().reviewRun = &review;
         ASSERT_TRUE(shell.startUp());
         shell.dialogs.clear();
     }

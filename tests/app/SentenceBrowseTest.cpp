@@ -332,13 +332,13 @@ TEST_F(SentenceBrowseTest, EachModePlaysTheSentenceByItsOwnRepeatCount)
                 option->count = count;
             state().ModeIndex = m.mode;
             state().CurrentReadCount = 3;
-            context().timers.ReadTimer->setEnabled(false);
+            context().scheduler.readTimer().setEnabled(false);
             shell.lessonPlayer.clearCalls();
 
             playSentenceForMode(context());
             const bool plays = m.mode != Mode::FillIn && (count > 0 || m.playsWithCountZero);
             EXPECT_EQ(shell.lessonPlayer.calls(), plays ? kPlayAtStart : QStringList());
-            EXPECT_EQ(context().timers.ReadTimer->isEnabled(), plays);
+            EXPECT_EQ(context().scheduler.readTimer().isEnabled(), plays);
             EXPECT_EQ(state().CurrentReadCount, 0);
         }
     }
@@ -352,7 +352,7 @@ TEST_F(SentenceBrowseTest, ReadAloudPlaysOnceEvenWithoutRepeatsAndStopsAtTheSent
 
     readAloud(context());
     EXPECT_EQ(shell.lessonPlayer.calls(), kPlayAtStart);
-    Timer* readTimer = context().timers.ReadTimer;
+    Timer* readTimer = &context().scheduler.readTimer();
     EXPECT_TRUE(readTimer->isEnabled());
 
     shell.clock.advance(1090);

@@ -43,6 +43,9 @@ protected:
         settings.modeIndex = modeNumber(mode);
         ASSERT_TRUE(shell.writeSettings(settings));
         controller = std::make_unique<MainController>(shell.context());
+        // As the wiring place connects them: what the timers and the analysis change is drawn.
+        QObject::connect(&shell.context().events, &ContextEvents::stateChanged, controller.get(),
+                         &MainController::changed);
         QObject::connect(controller.get(), &MainController::changed, [this] { ++redraws; });
         ASSERT_TRUE(controller->startUp());
         ASSERT_EQ(shell.state().CurrentSentence, 1);
@@ -295,7 +298,7 @@ TEST_F(VoiceComparingTest, AClickOnTheLessonsPictureReadsFromThatPointToTheSente
         shell.lessonPlayer.clearCalls();
         controller->voiceLessonClicked(c.seconds);
         EXPECT_EQ(shell.lessonPlayer.calls(), (QStringList{"setEndFence 2.9", c.position, "play"}));
-        EXPECT_TRUE(shell.context().timers.ReadTimer->isEnabled());
+        EXPECT_TRUE(shell.context().scheduler.readTimer().isEnabled());
         EXPECT_TRUE(cursorTimer()->isEnabled());
     }
 

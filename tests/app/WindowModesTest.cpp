@@ -240,7 +240,7 @@ TEST_F(WindowModesTest, WindowModeChangeKeepsSentencePlaybackAndReflowsTheWords)
     // Neither change touched the reading.
     EXPECT_TRUE(shell.lessonPlayer.calls().isEmpty());
     EXPECT_TRUE(shell.lessonPlayer.isPlaying());
-    EXPECT_TRUE(context().timers.ReadTimer->isEnabled());
+    EXPECT_TRUE(context().scheduler.readTimer().isEnabled());
 
     showSentence(context());
     EXPECT_EQ(words[8].geometry.top, 1050 + 300 + 60);

@@ -279,7 +279,7 @@ TEST_F(WordToolsTest, FullTextRightReleaseShowsTheWordAndOnlyCtrlWithTheRightBut
     // The lesson waits paused at the sentence's start; the reading timer is off.
     EXPECT_EQ(shell.lessonPlayer.calls(),
               (QStringList{"setEndFence 2.9", "setPosition 1.5", "play", "pause"}));
-    EXPECT_FALSE(context().timers.ReadTimer->isEnabled());
+    EXPECT_FALSE(context().scheduler.readTimer().isEnabled());
     EXPECT_EQ(spokenFile(), QStringLiteral("w/walk.wav"));
 
     // Without Ctrl the release shows the word and leaves the file alone.

@@ -360,7 +360,7 @@ TEST_F(MenuTableTest, EveryChoiceChangesTheValueAndTheCheckMarksFollowIt)
                     EXPECT_EQ(now.pauseMs, repeatBefore.pauseMs);
                 else
                     EXPECT_EQ(now.count, repeatBefore.count);
-                EXPECT_EQ((controller().context().timers.*(family->pauseTimer))->interval(),
+                EXPECT_EQ(controller().context().scheduler.pauseTimer(*family).interval(),
                           now.pauseMs);
             }
             if (name.startsWith(QLatin1String("WriteSet")) && name != QLatin1String("WriteSet6")) {

@@ -87,7 +87,7 @@ void evaluateSentence(MainContext& context)
     if (state.DictatedCount != state.SentenceCount) {
         context.ports.dialogs.information(QStringLiteral("已过关"), passedSentenceMessage(score));
         // A review run goes on with its next due sentence instead of this lesson's next one.
-        if (!context.nextReviewSentence || !context.nextReviewSentence())
+        if (!context.reviewRun || !context.reviewRun->sentencePassed())
             dictationNextSentence(context);
         resetDictationScore(state);
         return;
@@ -96,7 +96,7 @@ void evaluateSentence(MainContext& context)
     // The results record a completed lesson only once the lesson file holds every pass.
     if (saved)
         lessonCompleted(context);
-    if (context.nextReviewSentence && context.nextReviewSentence())
+    if (context.reviewRun && context.reviewRun->sentencePassed())
         resetDictationScore(state);
 }
 

@@ -52,7 +52,7 @@ void goToKeyWord(MainContext& context)
     // The sentence waits at its start; it is not read.
     context.ports.lessonPlayer.setPosition(state.SentenceStart);
     context.ports.lessonPlayer.pause();
-    context.timers.ReadTimer->setEnabled(false);
+    context.scheduler.readTimer().setEnabled(false);
 
     f.KeyWordPosition = position; // the sentence's own refresh pointed at its first key word
     f.bubble.visible = false;

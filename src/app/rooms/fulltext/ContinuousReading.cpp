@@ -22,7 +22,7 @@ void stopReading(MainContext& context)
     endContinuousReading(state);
     // Nothing started before the stop may go on reading or step on.
     pausePlayers(context);
-    context.timers.fullTextPauseTimer->setEnabled(false);
+    context.scheduler.pauseTimer(Mode::FullText).setEnabled(false);
     state.CurrentSentence = 1;
     showSentence(context);
     for (int s = 1; s < state.translation.SenLine.size(); ++s)
@@ -38,7 +38,7 @@ void startReading(MainContext& context)
     FullTextView& view = state.fullText;
     view.readingRuns = true;
     view.readingHold = ReadingHold::None;
-    context.timers.fullTextPauseTimer->setEnabled(false);
+    context.scheduler.pauseTimer(Mode::FullText).setEnabled(false);
     state.CurrentSentence = 1;
     showSentence(context);
     // The first sentence is read even with the count 0.
@@ -54,11 +54,11 @@ void resumeReading(MainContext& context)
     const ReadingHold hold = view.readingHold;
     view.readingHold = ReadingHold::None;
     if (hold == ReadingHold::Pause) {
-        context.timers.fullTextPauseTimer->setEnabled(true);
+        context.scheduler.pauseTimer(Mode::FullText).setEnabled(true);
     } else if (view.heldSentence == state.CurrentSentence) {
         // The players go on from the paused position, still fenced at the sentence's end.
         context.ports.lessonPlayer.play();
-        context.timers.ReadTimer->setEnabled(true);
+        context.scheduler.readTimer().setEnabled(true);
     } else {
         // Another sentence was shown meanwhile: its reading starts from its beginning.
         state.CurrentReadCount = 0;
@@ -94,7 +94,7 @@ void holdContinuousReading(MainContext& context)
     FullTextView& view = state.fullText;
     if (!view.readingRuns || view.readingHold != ReadingHold::None)
         return;
-    Timer* pause = context.timers.fullTextPauseTimer;
+    Timer* pause = &context.scheduler.pauseTimer(Mode::FullText);
     if (pause->isEnabled()) {
         pause->setEnabled(false);
         view.readingHold = ReadingHold::Pause;
@@ -133,8 +133,8 @@ void continuousReadingStep(MainContext& context)
         endContinuousReading(state);
     // A count of 0, or one lowered below the readings done, reads nothing more: the buttons
     // must not say "停止朗读" then.
-    if (view.readingRuns && !context.timers.ReadTimer->isEnabled() &&
-        !context.timers.fullTextPauseTimer->isEnabled())
+    if (view.readingRuns && !context.scheduler.readTimer().isEnabled() &&
+        !context.scheduler.pauseTimer(Mode::FullText).isEnabled())
         endContinuousReading(state);
 
     const int cell = view.SentenceCellOffset;
@@ -147,7 +147,7 @@ void continuousReadingStep(MainContext& context)
 void lookUpFullTextWord(MainContext& context, int index)
 {
     fullTextWordReleased(context, index);
-    if (context.state.fullText.readingRuns && !context.timers.ReadTimer->isEnabled())
+    if (context.state.fullText.readingRuns && !context.scheduler.readTimer().isEnabled())
         holdContinuousReading(context);
 }
 
@@ -155,7 +155,7 @@ void readChosenSentence(MainContext& context, int s)
 {
     if (s < 1 || s > context.state.SentenceCount)
         return;
-    context.timers.fullTextPauseTimer->setEnabled(false);
+    context.scheduler.pauseTimer(Mode::FullText).setEnabled(false);
     goToSentence(context, s, true);
 }
 
