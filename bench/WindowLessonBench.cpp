@@ -11,6 +11,7 @@
 #include "app/StartUp.h"
 #include "app/rooms/Rooms.h"
 #include "app/rooms/dictation/Dictation.h"
+#include "app/rooms/fillin/FillInRoom.h"
 #include "app/rooms/fulltext/ContinuousReading.h"
 #include "content/TextFile.h"
 #include "modes/DictationRules.h"
@@ -250,7 +251,7 @@ void BM_KeyWordStep(benchmark::State& state)
         s.shell.lessonPlayer.clearCalls();
         s.shell.wordPlayer.clearCalls();
     }
-    if (s.context.state.fillIn.CurrentWordIndex < 1)
+    if (fillInView(s.context).CurrentWordIndex < 1)
         state.SkipWithError("the walk did not reach a key word");
 }
 BENCHMARK(BM_KeyWordStep)->Unit(benchmark::kMillisecond);

@@ -33,6 +33,10 @@ public:
     /// Whether the room shows the lesson's key words, and so follows a mark at once, whichever
     /// tab is current.
     virtual bool showsKeyWords() const { return false; }
+    /// A key word was marked or unmarked (after the rooms that show key words followed it).
+    virtual void keyWordsChanged(MainContext&) {}
+    /// The window's layout changed (normal or maximised): the sentence's words stand elsewhere.
+    virtual void layoutChanged(MainContext&) {}
     /// A reading of the current sentence has started while this tab is shown.
     virtual void readingStarted(MainContext&) {}
     /// The pause after a reading of this tab's repeat family is over, count readings being

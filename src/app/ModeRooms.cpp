@@ -62,6 +62,18 @@ void ModeRooms::keyWordsChanged(MainContext& context)
         if (m_rooms[i] && m_rooms[i]->showsKeyWords())
             follow(context, i);
     }
+    for (const std::unique_ptr<ModeRoom>& room : m_rooms) {
+        if (room)
+            room->keyWordsChanged(context);
+    }
+}
+
+void ModeRooms::layoutChanged(MainContext& context)
+{
+    for (const std::unique_ptr<ModeRoom>& room : m_rooms) {
+        if (room)
+            room->layoutChanged(context);
+    }
 }
 
 void ModeRooms::catchUp(MainContext& context, Mode mode)

@@ -37,6 +37,12 @@ public:
     /// A key word was marked or unmarked: the rooms that show key words follow now, whichever
     /// tab is current.
     void keyWordsChanged(MainContext& context);
+    /// The window's layout changed: every room places its parts again.
+    void layoutChanged(MainContext& context);
+
+    /// The room registered for mode, as the type it was registered as (a room's own helpers
+    /// reach the room's state this way).
+    template <typename Room> Room& room(Mode mode) { return dynamic_cast<Room&>((*this)[mode]); }
 
 private:
     std::size_t slot(Mode mode) const;

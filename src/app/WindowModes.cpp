@@ -1,5 +1,6 @@
 #include "WindowModes.h"
 
+#include "ModeRoom.h"
 #include "ModeSwitching.h"
 
 #include "modes/FullTextPage.h"
@@ -61,6 +62,7 @@ void relayoutViews(MainContext& context)
     underlineCurrentSentence(state);
     updateScrollControls(state.translation.scroll);
     reflowSentenceWords(state);
+    context.rooms.layoutChanged(context);
     fillSentenceTexts(state, context.ports.measurer);
     // The recall tab's Chinese line moves with the words above it, and the hint card with both.
     state.recall.ClickWordChineseLabel.geometry = state.sentence.SenChineseLabel.geometry;

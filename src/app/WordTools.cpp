@@ -42,7 +42,6 @@ void showClickedWord(MainContext& context)
     lookUpWord(context, dictionaryWord(state, k));
     state.wordPopup.visible = true;
     readWord(context);
-    updateFillInAvailability(state);
 }
 
 void toggleAndSave(MainContext& context, int k)

@@ -24,12 +24,11 @@ constexpr TextFont kHintFonts[3] = {TextFont::TranslationEnglish, TextFont::Tran
                                     TextFont::TranslationEnglish};
 constexpr TextFont kBubbleFont = TextFont::TranslationChinese;
 
-bool validBlank(const MainState& state, int k)
+bool validBlank(const MainState& state, const FillInView& fillIn, int k)
 {
     return k >= 1 && k < state.sentence.SenWordLabel.size() &&
-           k < state.fillIn.CurrentWordSenLabel.size() &&
-           k < state.fillIn.CurrentWordSenLine.size() && state.CurrentSentence >= 1 &&
-           state.CurrentSentence <= state.SentenceCount;
+           k < fillIn.CurrentWordSenLabel.size() && k < fillIn.CurrentWordSenLine.size() &&
+           state.CurrentSentence >= 1 && state.CurrentSentence <= state.SentenceCount;
 }
 
 QString withStraightApostrophes(QString text)
@@ -87,9 +86,9 @@ void appendMarkedWords(QStringView record, QVector<int>& words)
     }
 }
 
-const KeyWordPlaces& lessonKeyWords(MainState& state)
+const KeyWordPlaces& lessonKeyWords(MainState& state, FillInView& fillIn)
 {
-    KeyWordPlaces& places = state.fillIn.keyWords;
+    KeyWordPlaces& places = fillIn.keyWords;
     const QVector<int>& cellSentence = state.fullText.cellSentence;
     if (places.lessonRevision == state.lesson.revision &&
         places.cells == cellSentence.constData() && places.cellCount == cellSentence.size())
@@ -120,10 +119,11 @@ const KeyWordPlaces& lessonKeyWords(MainState& state)
     return places;
 }
 
-void refreshFillIn(MainState& state, WordActions& words, const TextMeasurer& measurer, bool speak)
+void refreshFillIn(MainState& state, FillInView& fillIn, WordActions& words,
+                   const TextMeasurer& measurer, bool speak)
 {
-    FillInView& f = state.fillIn;
-    const QVector<KeyWordSpot>& spots = lessonKeyWords(state).spots;
+    FillInView& f = fillIn;
+    const QVector<KeyWordSpot>& spots = lessonKeyWords(state, fillIn).spots;
     const auto first = std::lower_bound(
         spots.cbegin(), spots.cend(), state.CurrentSentence,
         [](const KeyWordSpot& spot, int sentence) { return spot.sentence < sentence; });
@@ -136,32 +136,33 @@ void refreshFillIn(MainState& state, WordActions& words, const TextMeasurer& mea
             hint.caption.clear();
             hint.visible = false;
         }
-        showWholeSentence(state.fillIn);
+        showWholeSentence(fillIn);
         f.readWordEnabled = false;
         f.answerEnabled = false;
         f.BlankWordNumber = 0;
         f.SentenceWord.clear();
-        showBubble(state, noKeyWordMessage(), measurer);
+        showBubble(state, fillIn, noKeyWordMessage(), measurer);
         // One past the last label.
         f.KeyWordPosition =
             int(state.sentence.SenWordLabel.size()) + state.fullText.SentenceCellOffset;
     } else {
         f.bubble.visible = false;
         f.BlankWordNumber = k;
-        showBlank(state, words, measurer, speak);
+        showBlank(state, fillIn, words, measurer, speak);
         f.readWordEnabled = true;
         f.answerEnabled = true;
         f.KeyWordPosition = k + state.fullText.SentenceCellOffset;
     }
-    updateFillInProgress(state);
-    updateFillInAvailability(state);
+    updateFillInProgress(state, fillIn);
+    updateFillInAvailability(state, fillIn);
 }
 
-void showBlank(MainState& state, WordActions& words, const TextMeasurer& measurer, bool speak)
+void showBlank(MainState& state, FillInView& fillIn, WordActions& words,
+               const TextMeasurer& measurer, bool speak)
 {
-    FillInView& f = state.fillIn;
+    FillInView& f = fillIn;
     const int k = f.BlankWordNumber;
-    if (!validBlank(state, k))
+    if (!validBlank(state, fillIn, k))
         return;
     state.ClickedWordNumber = k;
     const auto word = getSentenceWord(state.record(state.CurrentSentence), k);
@@ -171,12 +172,12 @@ void showBlank(MainState& state, WordActions& words, const TextMeasurer& measure
     f.facts = words.lookUp(f.SentenceWord);
     f.CurrentWordTextLabel[1].caption = o.currentWordChinese ? f.facts.meaning : QString();
     f.CurrentWordTextLabel[2].caption = o.currentWordPron ? f.facts.pronunciation : QString();
-    setCue(state, measurer);
+    setCue(state, fillIn, measurer);
     f.readWordEnabled = true;
     if (speak && o.currentWordRead)
         words.readWord();
 
-    FillInView& view = state.fillIn;
+    FillInView& view = fillIn;
     showWholeSentence(view);
     view.CurrentWordSenLabel[k].visible = false;
     view.CurrentWordSenLine[k].visible = true;
@@ -186,11 +187,11 @@ void showBlank(MainState& state, WordActions& words, const TextMeasurer& measure
     f.CurrentWordWriteText.caption.clear();
 }
 
-void fitFillInBox(MainState& state, const TextMeasurer& measurer)
+void fitFillInBox(MainState& state, FillInView& fillIn, const TextMeasurer& measurer)
 {
-    FillInView& f = state.fillIn;
+    FillInView& f = fillIn;
     const int k = f.BlankWordNumber;
-    if (!validBlank(state, k))
+    if (!validBlank(state, fillIn, k))
         return;
     const TwipRect& blank = state.sentence.SenWordLabel[k].geometry;
     // The panel draws the box a little wider still, for the caret after the last letter.
@@ -200,10 +201,10 @@ void fitFillInBox(MainState& state, const TextMeasurer& measurer)
     f.CurrentWordWriteText.geometry.width = qMax(blank.width, qMin(typed, room));
 }
 
-void updateFillInProgress(MainState& state)
+void updateFillInProgress(MainState& state, FillInView& fillIn)
 {
-    const QVector<KeyWordSpot>& spots = lessonKeyWords(state).spots;
-    FillInView& f = state.fillIn;
+    const QVector<KeyWordSpot>& spots = lessonKeyWords(state, fillIn).spots;
+    FillInView& f = fillIn;
     // The spots are in cell order: the index is how many stand at or before the blank.
     const int index =
         int(std::upper_bound(spots.cbegin(), spots.cend(), f.KeyWordPosition,
@@ -216,12 +217,13 @@ void updateFillInProgress(MainState& state)
     f.previousKeyWordEnabled = index != 1 && index != 0;
 }
 
-void setCue(MainState& state, const TextMeasurer& measurer)
+void setCue(MainState& state, FillInView& fillIn, const TextMeasurer& measurer)
 {
-    FillInView& f = state.fillIn;
+    FillInView& f = fillIn;
     const int k = f.BlankWordNumber;
-    const int blankLeft =
-        validBlank(state, k) ? state.sentence.SenWordLabel[k].geometry.left : layout::kSenWordLeft;
+    const int blankLeft = validBlank(state, fillIn, k)
+                              ? state.sentence.SenWordLabel[k].geometry.left
+                              : layout::kSenWordLeft;
     const int top = state.sentence.SenChineseLabel.geometry.top;
     int left = blankLeft + kCueIndent;
     for (int i = 0; i < 3; ++i) {
@@ -234,13 +236,14 @@ void setCue(MainState& state, const TextMeasurer& measurer)
     }
 }
 
-void showBubble(MainState& state, const QString& message, const TextMeasurer& measurer)
+void showBubble(MainState& state, FillInView& fillIn, const QString& message,
+                const TextMeasurer& measurer)
 {
-    FillInView& f = state.fillIn;
+    FillInView& f = fillIn;
     ViewElement& bubble = f.bubble;
     bubble.caption = message;
     const int lineHeight = measurer.lineHeight(kBubbleFont);
-    const bool blank = hasBlank(state);
+    const bool blank = hasBlank(state, fillIn);
     int left = blank ? f.CurrentWordTextLabel[0].geometry.left : layout::kSenWordLeft;
     const int top = blank ? f.CurrentWordTextLabel[1].geometry.bottom() + kBubbleBelowMeaning
                           : state.sentence.SenChineseLabel.geometry.top;
@@ -262,10 +265,10 @@ void showBubble(MainState& state, const QString& message, const TextMeasurer& me
     bubble.visible = true;
 }
 
-std::optional<KeyWordSpot> steppedKeyWord(MainState& state, bool forward)
+std::optional<KeyWordSpot> steppedKeyWord(MainState& state, FillInView& fillIn, bool forward)
 {
-    const int position = state.fillIn.KeyWordPosition;
-    const QVector<KeyWordSpot>& spots = lessonKeyWords(state).spots;
+    const int position = fillIn.KeyWordPosition;
+    const QVector<KeyWordSpot>& spots = lessonKeyWords(state, fillIn).spots;
     if (forward) {
         const auto next =
             std::upper_bound(spots.cbegin(), spots.cend(), position,
@@ -282,12 +285,12 @@ std::optional<KeyWordSpot> steppedKeyWord(MainState& state, bool forward)
     return std::nullopt;
 }
 
-QString blankDisplayText(const MainState& state)
+QString blankDisplayText(const MainState& state, const FillInView& fillIn)
 {
-    const int k = state.fillIn.BlankWordNumber;
-    if (!validBlank(state, k))
+    const int k = fillIn.BlankWordNumber;
+    if (!validBlank(state, fillIn, k))
         return {};
-    return state.fillIn.CurrentWordSenLabel[k].caption.trimmed();
+    return fillIn.CurrentWordSenLabel[k].caption.trimmed();
 }
 
 bool fillsBlank(const QString& typed, const QString& shown, const QString& dictionaryForm)

@@ -75,13 +75,13 @@ void recolourKeyWords(MainState& state, Rgb colour)
         words[k].foreground = segments[k - 1].keyWord ? colour : words[0].foreground;
 }
 
-void updateFillInAvailability(MainState& state)
+void updateFillInAvailability(MainState& state, FillInView& fillIn)
 {
     // Only a word's own mark counts: the same rule as the fill-in's stepping and blanks.
-    const int count = lessonKeyWords(state).markedWords;
+    const int count = lessonKeyWords(state, fillIn).markedWords;
     state.KeyWordCount = count;
     state.lesson.keyWordCount = count;
-    FillInView& f = state.fillIn;
+    FillInView& f = fillIn;
     if (count == 0) {
         f.nextKeyWordEnabled = false;
         f.previousKeyWordEnabled = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FillInView.h"
 #include "MainState.h"
 
 namespace kelvaro {
@@ -27,6 +28,6 @@ void recolourKeyWords(MainState& state, Rgb colour);
 /// Recounts the key words of the lesson (marked word segments); without
 /// any, "首词", "上一词", "下一词", "读句" and "填写" are disabled, otherwise "首词" and "读句"
 /// enabled.
-void updateFillInAvailability(MainState& state);
+void updateFillInAvailability(MainState& state, FillInView& fillIn);
 
 } // namespace kelvaro

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "DictationView.h"
-#include "FillInView.h"
 #include "Library.h"
 #include "Mode.h"
 #include "ResultsView.h"
@@ -183,8 +182,6 @@ struct MainState
     RecallView recall;
     // Word hint card (recall and the dictation test)
     WordCueCard cue;
-    // Word fill-in
-    FillInView fillIn;
     QString progressCaption; ///< "3 / 12"
 
     // Dictation: free spelling and the dictation test

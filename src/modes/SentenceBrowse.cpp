@@ -67,7 +67,6 @@ void copyWordGeometry(MainState& state)
     const ElementArray& words = state.sentence.SenWordLabel;
     copyWordGeometry(words, state.recall.ClickWordLabel, state.recall.ClickWordLine);
     copyWordGeometry(words, state.dictation.WriteWordLabel, state.dictation.WriteWordLine);
-    copyWordGeometry(words, state.fillIn.CurrentWordSenLabel, state.fillIn.CurrentWordSenLine);
 }
 
 // The label and its line of a panel's copy of word label k of the sentence.
@@ -184,10 +183,16 @@ void buildDictationWords(MainState& state)
                   state.dictation.WriteWordLine, WordCopy::Dictation);
 }
 
-void buildFillInWords(MainState& state)
+void buildFillInWords(MainState& state, FillInView& fillIn)
 {
-    buildWordCopy(state.sentence.SenWordLabel, state.fillIn.CurrentWordSenLabel,
-                  state.fillIn.CurrentWordSenLine, WordCopy::FillIn);
+    buildWordCopy(state.sentence.SenWordLabel, fillIn.CurrentWordSenLabel,
+                  fillIn.CurrentWordSenLine, WordCopy::FillIn);
+}
+
+void copyFillInWordGeometry(const MainState& state, FillInView& fillIn)
+{
+    copyWordGeometry(state.sentence.SenWordLabel, fillIn.CurrentWordSenLabel,
+                     fillIn.CurrentWordSenLine);
 }
 
 void reflowSentenceWords(MainState& state)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FillInView.h"
 #include "MainState.h"
 
 #include "ports/TextMeasurer.h"
@@ -19,7 +20,10 @@ void buildSentenceWords(MainState& state, const TextMeasurer& measurer);
 /// when it follows the sentence.
 void buildRecallWords(MainState& state);
 void buildDictationWords(MainState& state);
-void buildFillInWords(MainState& state);
+void buildFillInWords(MainState& state, FillInView& fillIn);
+
+/// The fill-in's copies of the word labels moved to where the sentence's words now stand.
+void copyFillInWordGeometry(const MainState& state, FillInView& fillIn);
 
 /// Lays the existing word labels (and the panels' copies of them) out again for the current
 /// panel width (after a window-mode change); a new line then starts 30 twips below the

@@ -6,6 +6,7 @@
 #include "Theme.h"
 
 #include "app/MainController.h"
+#include "app/rooms/fillin/FillInRoom.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -64,7 +65,7 @@ void FillInPanel::layoutControls(const TwipRect& panel, int)
 void FillInPanel::refresh(const MainState& state)
 {
     placeTitle(state);
-    const FillInView& f = state.fillIn;
+    const FillInView& f = fillInView(m_controller.context());
     m_position->setText(f.progressCaption);
     // The hints are drawn in the fonts they are measured in.
     m_latinHints[1] = f.CurrentWordTextLabel[0];
@@ -73,11 +74,10 @@ void FillInPanel::refresh(const MainState& state)
     m_latinHints[2].foreground = theme::kChineseTextRgb;
     m_chineseHint[1] = f.CurrentWordTextLabel[1];
     m_chineseHint[1].foreground = theme::kChineseTextRgb;
-    m_canvas->setLayers(
-        {{0, &state.fillIn.CurrentWordSenLabel, LayerKind::Text, TextFont::SentenceWord},
-         {1, &state.fillIn.CurrentWordSenLine, LayerKind::Line},
-         {2, &m_latinHints, LayerKind::Text, TextFont::TranslationEnglish},
-         {3, &m_chineseHint, LayerKind::Text, TextFont::TranslationChinese}});
+    m_canvas->setLayers({{0, &f.CurrentWordSenLabel, LayerKind::Text, TextFont::SentenceWord},
+                         {1, &f.CurrentWordSenLine, LayerKind::Line},
+                         {2, &m_latinHints, LayerKind::Text, TextFont::TranslationEnglish},
+                         {3, &m_chineseHint, LayerKind::Text, TextFont::TranslationChinese}});
 
     const ViewElement& box = f.CurrentWordWriteText;
     // A few pixels wider than the blank: the box's own margins would scroll the last letter out.

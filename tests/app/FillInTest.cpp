@@ -9,6 +9,7 @@
 #include "app/StartUp.h"
 #include "app/WordTools.h"
 #include "app/rooms/fillin/FillInActions.h"
+#include "app/rooms/fillin/FillInRoom.h"
 #include "content/TextFile.h"
 #include "modes/FillIn.h"
 #include "modes/WordCueHints.h"
@@ -53,7 +54,7 @@ protected:
 
     MainContext& context() { return shell.context(); }
     MainState& state() { return shell.state(); }
-    const FillInView& fillIn() { return state().fillIn; }
+    const FillInView& fillIn() { return fillInView(context()); }
     bool key(WindowKey k) { return keyPressed(context(), k); }
     void show(int s)
     {
@@ -90,7 +91,7 @@ TEST_F(FillInTest, TheFirstKeyWordOfTheSentenceIsABlankWithItsHints)
 {
     start();
     const SentenceBrowseView& v = state().sentence;
-    const FillInView& f = state().fillIn;
+    const FillInView& f = fillIn();
     EXPECT_EQ(where(), std::make_tuple(1, 3, QStringLiteral("1 / 4")));
     EXPECT_EQ(fillIn().KeyWordPosition, 3);
     EXPECT_EQ(state().KeyWordCount, 4);
@@ -179,7 +180,7 @@ TEST_F(FillInTest, ASentenceWithoutKeyWordsShowsTheMessageAndTheHintKeysDoNothin
     EXPECT_FALSE(fillIn().answerEnabled);
     EXPECT_EQ(fillIn().KeyWordPosition, 13); // the sentence's end marker
     EXPECT_EQ(fillIn().progressCaption, QStringLiteral("3 / 4"));
-    for (const ViewElement& label : state().fillIn.CurrentWordSenLabel.mid(1))
+    for (const ViewElement& label : fillIn().CurrentWordSenLabel.mid(1))
         EXPECT_TRUE(label.visible);
 
     // Regression: these keys used to reach one past the sentence's last segment.

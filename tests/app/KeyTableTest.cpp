@@ -7,6 +7,7 @@
 #include "app/SentenceDisplay.h"
 #include "app/WordCueActions.h"
 #include "app/rooms/dictation/Dictation.h"
+#include "app/rooms/fillin/FillInRoom.h"
 #include "modes/WordCueHints.h"
 
 #include <gtest/gtest.h>
@@ -120,9 +121,10 @@ public:
     {
         shell.clock.advance(10);
         const MainState& state = shell.state();
+        const FillInView& fillIn = fillInView(shell.context());
         Observed o;
         o.sentence = state.CurrentSentence;
-        o.keyWord = state.fillIn.CurrentWordIndex;
+        o.keyWord = fillIn.CurrentWordIndex;
         o.dictationWord = state.dictation.DictationWordIndex;
         o.ctrl = state.CtrlHeld;
         o.lessonPlays = shell.lessonPlayer.calls().contains(QStringLiteral("play"));
@@ -131,10 +133,10 @@ public:
         o.writeText = state.dictation.WriteText;
         o.englishLine = state.dictation.WriteSenEnglishLabel;
         o.chineseLine = state.dictation.WriteSenChineseLabel;
-        o.blank = state.fillIn.CurrentWordWriteText.caption;
+        o.blank = fillIn.CurrentWordWriteText.caption;
         for (int i = 0; i < 3; ++i)
-            o.hints[i] = state.fillIn.CurrentWordTextLabel[i].caption;
-        o.bubble = state.fillIn.bubble.visible;
+            o.hints[i] = fillIn.CurrentWordTextLabel[i].caption;
+        o.bubble = fillIn.bubble.visible;
         for (int k = 1; k < state.recall.ClickWordLabel.size(); ++k)
             o.covered += isRecallWordCovered(state, k) ? 1 : 0;
         o.messages = shell.dialogs.messages().size();

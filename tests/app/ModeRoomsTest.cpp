@@ -6,6 +6,7 @@
 #include "app/ModeSwitching.h"
 #include "app/ModeTable.h"
 #include "app/SentenceDisplay.h"
+#include "app/rooms/fillin/FillInRoom.h"
 #include "modes/SentenceBrowse.h"
 
 #include <gtest/gtest.h>
@@ -60,22 +61,22 @@ TEST_F(ModeRoomsTest, ATabEnteredAfterTheSentenceMovedShowsThatSentence)
     EXPECT_EQ(recall.ClickWordChineseLabel.caption, QStringLiteral("早上好！"));
 
     tabClicked(context(), Mode::FillIn);
-    EXPECT_EQ(state().fillIn.BlankWordNumber, 1); // "Good", sentence 2's key word
-    EXPECT_EQ(state().fillIn.SentenceWord, QStringLiteral("good"));
-    ASSERT_EQ(state().fillIn.CurrentWordSenLabel.size(), words.size());
-    EXPECT_FALSE(state().fillIn.CurrentWordSenLabel[1].visible);
+    EXPECT_EQ(fillInView(context()).BlankWordNumber, 1); // "Good", sentence 2's key word
+    EXPECT_EQ(fillInView(context()).SentenceWord, QStringLiteral("good"));
+    ASSERT_EQ(fillInView(context()).CurrentWordSenLabel.size(), words.size());
+    EXPECT_FALSE(fillInView(context()).CurrentWordSenLabel[1].visible);
 }
 
 TEST_F(ModeRoomsTest, ATabEnteredAgainWithoutAnotherSentenceKeepsWhatItHad)
 {
     tabClicked(context(), Mode::FillIn);
-    ASSERT_EQ(state().fillIn.BlankWordNumber, 3); // "Tom"
+    ASSERT_EQ(fillInView(context()).BlankWordNumber, 3); // "Tom"
     // The learner fills the blank halfway, looks at the browse tab and comes back.
-    state().fillIn.CurrentWordWriteText.caption = QStringLiteral("To");
+    fillInView(context()).CurrentWordWriteText.caption = QStringLiteral("To");
     tabClicked(context(), Mode::SentenceBrowse);
     tabClicked(context(), Mode::FillIn);
-    EXPECT_EQ(state().fillIn.BlankWordNumber, 3);
-    EXPECT_EQ(state().fillIn.CurrentWordWriteText.caption, QStringLiteral("To"));
+    EXPECT_EQ(fillInView(context()).BlankWordNumber, 3);
+    EXPECT_EQ(fillInView(context()).CurrentWordWriteText.caption, QStringLiteral("To"));
 }
 
 TEST(ModeTable, EveryModeHasOneRowAndTheTabsStandInTheirOrder)

@@ -8,6 +8,7 @@
 #include "app/CommandTable.h"
 #include "app/SentenceDisplay.h"
 #include "app/WordTools.h"
+#include "app/rooms/fillin/FillInRoom.h"
 #include "modes/WordLookup.h"
 
 #include <gtest/gtest.h>
@@ -128,7 +129,7 @@ TEST_F(OpenWordsTest, TheFillInHintKeysWorkOnAnOpenWord)
     start(shell, Mode::FillIn, true);
     show(shell, 1);
     MainContext& context = shell.context();
-    const FillInView& fillIn = shell.state().fillIn;
+    const FillInView& fillIn = fillInView(shell.context());
     ASSERT_EQ(fillIn.BlankWordNumber, 1);
     EXPECT_TRUE(keyPressed(context, WindowKey::F1));
     EXPECT_EQ(fillIn.CurrentWordTextLabel[1].caption, QStringLiteral("孩子，儿童"))

@@ -3,6 +3,7 @@
 #include "ShellFixture.h"
 
 #include "app/SentenceDisplay.h"
+#include "app/rooms/fillin/FillInRoom.h"
 #include "modes/SentenceBrowse.h"
 
 #include <gtest/gtest.h>
@@ -83,7 +84,7 @@ TEST_F(SentenceBrowseTest, CopiesOfTheWordsCoverWordsAndLeavePunctuationOpen)
     const SentenceBrowseView& v = state().sentence;
     const RecallView& r = state().recall;
     const DictationView& d = state().dictation;
-    const FillInView& f = state().fillIn;
+    const FillInView& f = fillInView(context());
     // A word is a segment that begins with a letter; " are " begins with a blank.
     const bool isWord[] = {false, true, true, false, true, false};
     for (int k = 1; k < v.SenWordLabel.size(); ++k) {
@@ -96,7 +97,7 @@ TEST_F(SentenceBrowseTest, CopiesOfTheWordsCoverWordsAndLeavePunctuationOpen)
             EXPECT_EQ((*copy)[k].caption, v.SenWordLabel[k].caption);
             // The fill-in's blank is the one label drawn as a box instead.
             EXPECT_EQ((*copy)[k].visible,
-                      copy != &f.CurrentWordSenLabel || k != state().fillIn.BlankWordNumber);
+                      copy != &f.CurrentWordSenLabel || k != fillInView(context()).BlankWordNumber);
         }
         for (const ElementArray* line : {&r.ClickWordLine, &d.WriteWordLine, &f.CurrentWordSenLine})
             EXPECT_EQ((*line)[k].geometry, under);

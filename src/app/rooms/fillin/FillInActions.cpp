@@ -1,5 +1,7 @@
 #include "FillInActions.h"
 
+#include "FillInRoom.h"
+
 #include "app/SentenceDisplay.h"
 #include "app/WordCueActions.h"
 
@@ -22,7 +24,7 @@ bool fillInShown(const MainContext& context)
 // The lookup the hint keys start with: the blank's word, as the popup shows it.
 WordFacts lookUpBlank(MainContext& context)
 {
-    FillInView& f = context.state.fillIn;
+    FillInView& f = fillInView(context);
     context.state.ClickedWordNumber = f.BlankWordNumber;
     ShellWordActions words(context);
     f.facts = words.lookUp(f.SentenceWord);
@@ -34,13 +36,14 @@ WordFacts lookUpBlank(MainContext& context)
 void refreshFillIn(MainContext& context)
 {
     ShellWordActions words(context);
-    refreshFillIn(context.state, words, context.ports.measurer, fillInShown(context));
+    refreshFillIn(context.state, fillInView(context), words, context.ports.measurer,
+                  fillInShown(context));
 }
 
 void goToKeyWord(MainContext& context)
 {
     MainState& state = context.state;
-    FillInView& f = state.fillIn;
+    FillInView& f = fillInView(context);
     const QVector<int>& cellSentence = state.fullText.cellSentence;
     const int position = f.KeyWordPosition;
     if (position < 1 || position >= cellSentence.size())
@@ -58,28 +61,28 @@ void goToKeyWord(MainContext& context)
     f.bubble.visible = false;
     f.BlankWordNumber = position - state.fullText.SentenceCellOffset;
     ShellWordActions words(context);
-    showBlank(state, words, context.ports.measurer, fillInShown(context));
+    showBlank(state, fillInView(context), words, context.ports.measurer, fillInShown(context));
     f.readWordEnabled = true;
     f.answerEnabled = true;
-    updateFillInProgress(state);
+    updateFillInProgress(state, fillInView(context));
 }
 
 bool stepKeyWord(MainContext& context, bool forward)
 {
     MainState& state = context.state;
-    const std::optional<KeyWordSpot> spot = steppedKeyWord(state, forward);
+    const std::optional<KeyWordSpot> spot = steppedKeyWord(state, fillInView(context), forward);
     if (!spot)
         return false; // nothing changed on screen, so nothing changes in the state
-    state.fillIn.KeyWordPosition = spot->cell;
+    fillInView(context).KeyWordPosition = spot->cell;
     goToKeyWord(context);
     context.focus = FocusTarget::CurrentWordWriteText;
-    state.fillIn.answerEnabled = true;
+    fillInView(context).answerEnabled = true;
     return true;
 }
 
 bool firstKeyWord(MainContext& context)
 {
-    FillInView& f = context.state.fillIn;
+    FillInView& f = fillInView(context);
     const int position = f.KeyWordPosition;
     const int index = f.CurrentWordIndex;
     f.KeyWordPosition = 0;
@@ -94,19 +97,20 @@ bool firstKeyWord(MainContext& context)
 void fillInTyped(MainContext& context, const QString& text)
 {
     MainState& state = context.state;
-    FillInView& f = state.fillIn;
+    FillInView& f = fillInView(context);
     f.CurrentWordWriteText.caption = text;
-    if (!hasBlank(state))
+    if (!hasBlank(state, fillInView(context)))
         return;
-    fitFillInBox(state, context.ports.measurer);
-    const QString shown = blankDisplayText(state);
+    fitFillInBox(state, fillInView(context), context.ports.measurer);
+    const QString shown = blankDisplayText(state, fillInView(context));
     const bool filled = fillsBlank(text, shown, f.SentenceWord);
     // An outcome per try: the blank filled, or typed past its length.
     if (context.practiceLog && (filled || text.size() > shown.size()))
         context.practiceLog->fillInWord(state, shown, filled,
                                         !f.CurrentWordTextLabel[0].caption.isEmpty());
     if (filled) {
-        showBubble(state, f.nextKeyWordEnabled ? correctMessage() : lessonDoneMessage(),
+        showBubble(state, fillInView(context),
+                   f.nextKeyWordEnabled ? correctMessage() : lessonDoneMessage(),
                    context.ports.measurer);
         playFeedback(context, "WordRight.wav");
         return; // an accepted text is never "too long"
@@ -122,7 +126,7 @@ void fillInTyped(MainContext& context, const QString& text)
 
 bool fillInSpace(MainContext& context)
 {
-    FillInView& f = context.state.fillIn;
+    FillInView& f = fillInView(context);
     if (!f.bubble.visible)
         return false;
     if (f.nextKeyWordEnabled)
@@ -133,7 +137,8 @@ bool fillInSpace(MainContext& context)
 
 bool fillInBackspace(MainContext& context)
 {
-    if (!fillInShown(context) || !hasBlank(context.state) || !context.state.fillIn.bubble.visible)
+    if (!fillInShown(context) || !hasBlank(context.state, fillInView(context)) ||
+        !fillInView(context).bubble.visible)
         return false;
     fillInTyped(context, QString());
     return true;
@@ -142,8 +147,8 @@ bool fillInBackspace(MainContext& context)
 bool fillInHint(MainContext& context, FillInHint hint)
 {
     MainState& state = context.state;
-    FillInView& f = state.fillIn;
-    if (!hasBlank(state))
+    FillInView& f = fillInView(context);
+    if (!hasBlank(state, fillInView(context)))
         return false;
     const WordFacts facts = lookUpBlank(context);
     switch (hint) {
@@ -162,24 +167,24 @@ bool fillInHint(MainContext& context, FillInHint hint)
         f.CurrentWordTextLabel[0].caption = facts.headword;
         break;
     }
-    setCue(state, context.ports.measurer);
+    setCue(state, fillInView(context), context.ports.measurer);
     if (f.bubble.visible)
-        showBubble(state, f.bubble.caption, context.ports.measurer);
+        showBubble(state, fillInView(context), f.bubble.caption, context.ports.measurer);
     return true;
 }
 
 bool fillInAnswer(MainContext& context)
 {
-    if (!hasBlank(context.state))
+    if (!hasBlank(context.state, fillInView(context)))
         return false;
-    fillInTyped(context, blankDisplayText(context.state));
+    fillInTyped(context, blankDisplayText(context.state, fillInView(context)));
     context.focus = FocusTarget::CurrentWordWriteText;
     return true;
 }
 
 void readBlankWord(MainContext& context)
 {
-    if (!hasBlank(context.state))
+    if (!hasBlank(context.state, fillInView(context)))
         return;
     lookUpBlank(context);
     ShellWordActions(context).readWord();
@@ -190,9 +195,9 @@ void toggleFillInOption(MainContext& context, FillInOption option)
 {
     MainState& state = context.state;
     Settings& o = state.options;
-    FillInView& f = state.fillIn;
+    FillInView& f = fillInView(context);
     // The hints come from the blank's own lookup; without a blank only the mark changes.
-    const bool blank = hasBlank(state);
+    const bool blank = hasBlank(state, fillInView(context));
     auto toggle = [&](bool& checked, int hint, const QString& value) {
         checked = !checked;
         f.CurrentWordTextLabel[hint].caption = checked && blank ? value : QString();
@@ -213,9 +218,9 @@ void toggleFillInOption(MainContext& context, FillInOption option)
             readBlankWord(context);
         return;
     }
-    setCue(state, context.ports.measurer);
+    setCue(state, fillInView(context), context.ports.measurer);
     if (f.bubble.visible && blank)
-        showBubble(state, f.bubble.caption, context.ports.measurer);
+        showBubble(state, fillInView(context), f.bubble.caption, context.ports.measurer);
 }
 
 } // namespace kelvaro
