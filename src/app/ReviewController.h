@@ -2,7 +2,7 @@
 
 #include "MainContext.h"
 
-#include "history/ReviewSummary.h"
+#include "ports/ReviewSummary.h"
 
 #include <QObject>
 
