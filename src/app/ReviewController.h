@@ -37,7 +37,7 @@ public:
     /// is over (it then says so) or none goes on.
     bool sentencePassed();
 
-    /// The drill of a missed word: the word's recording is played.
+    /// The drill of a missed word: it is spoken as the word popup speaks it.
     void hearWord(const QString& word);
     /// The drill: typed is checked against word and kept in the history; whether it was right.
     bool drillTyped(const QString& word, const QString& typed);
