@@ -81,7 +81,7 @@ MainContext contextWithMeasurer(ShellFixture& shell, const TextMeasurer& measure
     return MainContext(shell.folder.root(),
                        Ports{shell.timers, shell.lessonPlayer, shell.wordPlayer, shell.dialogs,
                              shell.desktop, shell.screen, measurer, shell.recorder, shell.feedback,
-                             shell.background});
+                             shell.background, shell.lessonAudio});
 }
 
 /// Args: sentences, words per sentence, 1 when the file is in the rich-text form the program
@@ -198,9 +198,10 @@ struct KeyWordShell
 {
     explicit KeyWordShell(int sentences)
         : measurer(shell.screen.logicalDpi()),
-          context(shell.folder.root(), Ports{shell.timers, shell.lessonPlayer, shell.wordPlayer,
-                                             shell.dialogs, shell.desktop, shell.screen, measurer,
-                                             shell.recorder, shell.feedback, shell.background})
+          context(shell.folder.root(),
+                  Ports{shell.timers, shell.lessonPlayer, shell.wordPlayer, shell.dialogs,
+                        shell.desktop, shell.screen, measurer, shell.recorder, shell.feedback,
+                        shell.background, shell.lessonAudio})
     {
         registerRooms(context.rooms);
         ok = shell.folder.isValid() &&
@@ -288,7 +289,7 @@ public:
     MainContext context{shell.folder.root(),
                         Ports{shell.timers, shell.lessonPlayer, shell.wordPlayer, shell.dialogs,
                               shell.desktop, shell.screen, measurer, shell.recorder, shell.feedback,
-                              shell.background}};
+                              shell.background, shell.lessonAudio}};
     MainController controller{(registerRooms(context.rooms), context)};
     MainWindow window{controller, scale};
     bool ok = false;
@@ -351,9 +352,10 @@ struct DictationWindow
 {
     explicit DictationWindow(int sentences, int words)
         : measurer(shell.screen.logicalDpi()),
-          context(shell.folder.root(), Ports{shell.timers, shell.lessonPlayer, shell.wordPlayer,
-                                             shell.dialogs, shell.desktop, shell.screen, measurer,
-                                             shell.recorder, shell.feedback, shell.background})
+          context(shell.folder.root(),
+                  Ports{shell.timers, shell.lessonPlayer, shell.wordPlayer, shell.dialogs,
+                        shell.desktop, shell.screen, measurer, shell.recorder, shell.feedback,
+                        shell.background, shell.lessonAudio})
     {
         registerRooms(context.rooms);
         Settings settings = defaultSettings();

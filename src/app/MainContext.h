@@ -13,6 +13,7 @@
 #include "ports/Desktop.h"
 #include "ports/Dialogs.h"
 #include "ports/HistoryStore.h"
+#include "ports/LessonAudio.h"
 #include "ports/MediaPlayer.h"
 #include "ports/Screen.h"
 #include "ports/SoundEffects.h"
@@ -36,7 +37,8 @@ struct Ports
     const TextMeasurer& measurer;
     VoiceRecorder& recorder;
     SoundEffects& feedback;
-    BackgroundWork& background; ///< analysis of the read-after readings
+    BackgroundWork& background;     ///< analysis of the read-after readings
+    const LessonAudio& lessonAudio; ///< what the read-after pictures analyse
 };
 
 /// The window's timers.
