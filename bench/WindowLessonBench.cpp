@@ -82,7 +82,7 @@ MainContext contextWithMeasurer(ShellFixture& shell, const TextMeasurer& measure
     return MainContext(shell.folder.root(),
                        Ports{shell.timers, shell.lessonPlayer, shell.wordPlayer, shell.dialogs,
                              shell.desktop, shell.screen, measurer, shell.recorder, shell.feedback,
-                             shell.background});
+                             shell.background, shell.lessonAudio});
 }
 
 /// Args: sentences, words per sentence, 1 when the file is in the rich-text form the program
@@ -199,9 +199,10 @@ struct KeyWordShell
 {
     explicit KeyWordShell(int sentences)
         : measurer(shell.screen.logicalDpi()),
-          context(shell.folder.root(), Ports{shell.timers, shell.lessonPlayer, shell.wordPlayer,
-                                             shell.dialogs, shell.desktop, shell.screen, measurer,
-                                             shell.recorder, shell.feedback, shell.background})
+          context(shell.folder.root(),
+                  Ports{shell.timers, shell.lessonPlayer, shell.wordPlayer, shell.dialogs,
+                        shell.desktop, shell.screen, measurer, shell.recorder, shell.feedback,
+                        shell.background, shell.lessonAudio})
     {
         registerRooms(context.rooms);
         ok = shell.folder.isValid() &&
@@ -289,7 +290,7 @@ public:
     MainContext context{shell.folder.root(),
                         Ports{shell.timers, shell.lessonPlayer, shell.wordPlayer, shell.dialogs,
                               shell.desktop, shell.screen, measurer, shell.recorder, shell.feedback,
-                              shell.background}};
+                              shell.background, shell.lessonAudio}};
     MainController controller{(registerRooms(context.rooms), context)};
     MainWindow window{controller, scale};
     bool ok = false;
@@ -352,9 +353,10 @@ struct DictationWindow
 {
     explicit DictationWindow(int sentences, int words)
         : measurer(shell.screen.logicalDpi()),
-          context(shell.folder.root(), Ports{shell.timers, shell.lessonPlayer, shell.wordPlayer,
-                                             shell.dialogs, shell.desktop, shell.screen, measurer,
-                                             shell.recorder, shell.feedback, shell.background})
+          context(shell.folder.root(),
+                  Ports{shell.timers, shell.lessonPlayer, shell.wordPlayer, shell.dialogs,
+                        shell.desktop, shell.screen, measurer, shell.recorder, shell.feedback,
+                        shell.background, shell.lessonAudio})
     {
         registerRooms(context.rooms);
         Settings settings = defaultSettings();

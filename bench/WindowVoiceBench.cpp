@@ -98,7 +98,7 @@ public:
     MainContext context{shell.folder.root(),
                         Ports{shell.timers, shell.lessonPlayer, shell.wordPlayer, shell.dialogs,
                               shell.desktop, shell.screen, measurer, shell.recorder, shell.feedback,
-                              shell.background}};
+                              shell.background, shell.lessonAudio}};
     MainController controller{context};
     MainWindow window{controller, scale};
     std::vector<short> take;

@@ -16,6 +16,7 @@
 #include "ports/Desktop.h"
 #include "ports/Dialogs.h"
 #include "ports/HistoryStore.h"
+#include "ports/LessonAudio.h"
 #include "ports/MediaPlayer.h"
 #include "ports/Screen.h"
 #include "ports/SoundEffects.h"
@@ -37,7 +38,8 @@ struct Ports
     const TextMeasurer& measurer;
     VoiceRecorder& recorder;
     SoundEffects& feedback;
-    BackgroundWork& background; ///< analysis of the read-after readings
+    BackgroundWork& background;     ///< analysis of the read-after readings
+    const LessonAudio& lessonAudio; ///< what the read-after pictures analyse
 };
 
 /// The window's timers besides the readings' (the repeat scheduler owns those).

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "history/PracticeOutcome.h"
+#include "ports/PracticeOutcome.h"
 
 #include <QString>
 

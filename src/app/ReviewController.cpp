@@ -3,6 +3,7 @@
 #include "LessonOpening.h"
 #include "ModeSwitching.h"
 #include "SentenceDisplay.h"
+#include "WordSpeaking.h"
 #include "app/rooms/dictation/Dictation.h"
 
 #include "modes/Library.h"
@@ -143,10 +144,8 @@ bool ReviewController::sentencePassed()
 
 void ReviewController::hearWord(const QString& word)
 {
-    MediaPlayer& player = m_context.ports.wordPlayer;
-    player.setFile(m_context.state.folder.wordRecording(word.toLower()));
-    player.play();
-    player.setPosition(0);
+    // As the word popup speaks it, so a word without a recording is heard in the open voice.
+    speakWord(m_context, word.toLower());
 }
 
 bool ReviewController::drillTyped(const QString& word, const QString& typed)

@@ -3,7 +3,7 @@
 #include "MainContext.h"
 #include "ReviewRun.h"
 
-#include "history/ReviewSummary.h"
+#include "ports/ReviewSummary.h"
 
 #include <QObject>
 
@@ -38,7 +38,7 @@ public:
     /// is over (it then says so) or none goes on.
     bool sentencePassed() override;
 
-    /// The drill of a missed word: the word's recording is played.
+    /// The drill of a missed word: it is spoken as the word popup speaks it.
     void hearWord(const QString& word);
     /// The drill: typed is checked against word and kept in the history; whether it was right.
     bool drillTyped(const QString& word, const QString& typed);

@@ -9,10 +9,8 @@ void readWord(MainContext& context)
     context.timers.wordDelayTimer->setEnabled(true);
 }
 
-void speakPendingWord(MainContext& context)
+void speakWord(MainContext& context, const QString& word)
 {
-    context.timers.wordDelayTimer->setEnabled(false);
-    const QString word = context.state.wordPopup.WordEnglishTextLabel;
     if (word.isEmpty())
         return;
     // A new word replaces the one still sounding; a missing recording is simply not heard.
@@ -27,6 +25,12 @@ void speakPendingWord(MainContext& context)
     player.setFile(file);
     player.play();
     player.setPosition(0);
+}
+
+void speakPendingWord(MainContext& context)
+{
+    context.timers.wordDelayTimer->setEnabled(false);
+    speakWord(context, context.state.wordPopup.WordEnglishTextLabel);
 }
 
 void installWordTimer(MainContext& context)

@@ -8,8 +8,11 @@ namespace kelvaro {
 /// finishes showing the popup (and pausing or moving the lesson player) first.
 void readWord(MainContext& context);
 
-/// wordDelayTimer has fired: the word player plays the recording of the popup's word from its
-/// start.
+/// The word player plays word from its start: the folder's recording of it, or the open
+/// voice's for a word the folder has no recording of. A new word cuts off the one sounding.
+void speakWord(MainContext& context, const QString& word);
+
+/// wordDelayTimer has fired: speaks the popup's word.
 void speakPendingWord(MainContext& context);
 
 /// Installs wordDelayTimer's handler (one-shot, 10 ms).

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PracticeOutcome.h"
-#include "ReviewSummary.h"
+#include "ports/PracticeOutcome.h"
+#include "ports/ReviewSummary.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ReviewSummary.h"
+#include "ports/ReviewSummary.h"
 
 #include <QString>
 

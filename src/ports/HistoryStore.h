@@ -1,7 +1,7 @@
 #pragma once
 
-#include "history/PracticeOutcome.h"
-#include "history/ReviewSummary.h"
+#include "ports/PracticeOutcome.h"
+#include "ports/ReviewSummary.h"
 
 #include <QDate>
 

@@ -4,6 +4,7 @@
 
 #include "content/ProgramFolder.h"
 #include "history/HistoryDatabase.h"
+#include "history/SpellingPattern.h"
 #include "history/SqliteHistoryStore.h"
 
 #include <QFileInfo>

@@ -401,6 +401,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
             m_controller.keyReleased();
         return false;
     }
+    // The practice keys belong to the tab under the review page: while it shows, they go on to
+    // the review's own boxes and lists.
+    if (m_reviewShown)
+        return false;
     // The pages' key receivers take the arrow keys to scroll.
     auto isKeyReceiverOf = [this, widget](Mode page) {
         auto* panel = static_cast<TextPagePanel*>(builtPanel(page));

@@ -3,6 +3,7 @@
 #include "PanelParts.h"
 #include "Theme.h"
 
+#include "app/MiniCommandTable.h"
 #include "app/MiniModeController.h"
 #include "content/Settings.h"
 
@@ -51,16 +52,14 @@ MiniWindow::MiniWindow(MiniModeController& controller, QWidget& fullWindow)
     setFocusPolicy(Qt::StrongFocus);
 
     m_title = makeLabel(QStringLiteral("MiniTitleLabel"), QStringLiteral("LessonTitle"), this);
-    m_back = makeCommand(QStringLiteral("MiniBackCommand"), QStringLiteral("完整窗口"), this);
+    m_back = commandButton(MiniCommand::Leave, QStringLiteral("完整窗口"));
     m_back->setToolTip(QStringLiteral("回到完整窗口（Esc）"));
     m_english = wrappedLabel(QStringLiteral("MiniEnglishLabel"), QString(), this);
     m_chinese = wrappedLabel(QStringLiteral("MiniChineseLabel"), QString(), this);
-    m_previous =
-        makeCommand(QStringLiteral("MiniBackSentenceCommand"), QStringLiteral("上一句"), this);
-    m_play = makeCommand(QStringLiteral("MiniPlayCommand"), QStringLiteral("播放"), this);
-    m_next = makeCommand(QStringLiteral("MiniNextSentenceCommand"), QStringLiteral("下一句"), this);
-    m_chineseButton =
-        makeCommand(QStringLiteral("MiniChineseCommand"), QStringLiteral("中文"), this);
+    m_previous = commandButton(MiniCommand::PreviousSentence, QStringLiteral("上一句"));
+    m_play = commandButton(MiniCommand::PlayPause, QStringLiteral("播放"));
+    m_next = commandButton(MiniCommand::NextSentence, QStringLiteral("下一句"));
+    m_chineseButton = commandButton(MiniCommand::ToggleChinese, QStringLiteral("中文"));
     m_chineseButton->setCheckable(true);
     m_position = makeLabel(QStringLiteral("MiniPositionLabel"), QStringLiteral("Muted"), this);
     m_readings = makeLabel(QStringLiteral("MiniReadingsLabel"), QStringLiteral("Muted"), this);
@@ -96,18 +95,20 @@ MiniWindow::MiniWindow(MiniModeController& controller, QWidget& fullWindow)
     column->addLayout(counts);
     column->addLayout(buttons);
 
-    connect(m_back, &QPushButton::clicked, &controller, &MiniModeController::leave);
-    connect(m_previous, &QPushButton::clicked, &controller, &MiniModeController::previous);
-    connect(m_play, &QPushButton::clicked, &controller, &MiniModeController::playPause);
-    connect(m_next, &QPushButton::clicked, &controller, &MiniModeController::next);
-    connect(m_chineseButton, &QPushButton::clicked, &controller,
-            &MiniModeController::toggleChinese);
     connect(m_count, &QComboBox::activated, this, [this](int index) {
         m_controller.setRepeatCount(m_count->itemData(index).toDouble());
     });
     connect(&controller, &MiniModeController::entered, this, &MiniWindow::takeOver);
     connect(&controller, &MiniModeController::left, this, &MiniWindow::giveBack);
     connect(&controller, &MiniModeController::changed, this, &MiniWindow::refresh);
+}
+
+QPushButton* MiniWindow::commandButton(MiniCommand command, const QString& caption)
+{
+    QPushButton* button = makeCommand(miniCommandName(command), caption, this);
+    connect(button, &QPushButton::clicked, &m_controller,
+            [this, command] { performMiniCommand(m_controller, command); });
+    return button;
 }
 
 void MiniWindow::refresh()
@@ -160,25 +161,12 @@ void MiniWindow::giveBack()
 
 void MiniWindow::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Space:
-        m_controller.playPause();
-        break;
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-        m_controller.previous();
-        break;
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-        m_controller.next();
-        break;
-    case Qt::Key_Escape:
-        m_controller.leave();
-        break;
-    default:
+    const std::optional<MiniCommand> command = miniCommandOfKey(Qt::Key(event->key()));
+    if (!command) {
         QWidget::keyPressEvent(event);
         return;
     }
+    performMiniCommand(m_controller, *command);
     event->accept();
 }
 

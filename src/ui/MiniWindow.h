@@ -11,11 +11,13 @@ class QPushButton;
 namespace kelvaro {
 
 class MiniModeController;
+enum class MiniCommand;
 
 /// The compact player: a small frameless window that stays on top, with the lesson title, the
 /// current sentence, previous / play / next, the repeat count and the way back. It hides the
 /// full window while it shows and puts it back where it was. Keys: Space plays or pauses, the
-/// arrows go back and on, Esc returns to the full window.
+/// arrows go back and on, Esc returns to the full window (the keys and the buttons are rows of
+/// one table, MiniCommandTable).
 class MiniWindow : public QWidget
 {
     Q_OBJECT
@@ -34,6 +36,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    /// A button performing command, named after it.
+    QPushButton* commandButton(MiniCommand command, const QString& caption);
     void takeOver();
     void giveBack();
 

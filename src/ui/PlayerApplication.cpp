@@ -31,6 +31,7 @@
 #include "playback/LessonPlayer.h"
 #include "playback/QtAudioOutput.h"
 #include "playback/QtVoiceRecorder.h"
+#include "playback/RenderedLessonAudio.h"
 #include "playback/WavPlayer.h"
 
 #include <QCoreApplication>
@@ -93,7 +94,7 @@ struct PlayerApplication::Parts
           context(folder,
                   Ports{timers, lessonPlayer, wordPlayer, chosenDialogs ? *chosenDialogs : dialogs,
                         desktop, screen, measurer, chosenRecorder ? *chosenRecorder : recorder,
-                        soundEffects, background}),
+                        soundEffects, background, lessonAudio}),
           // The rooms are in place before the controller sets the window's timers up.
           controller((registerRooms(context.rooms), context)), window(controller, scale),
           miniMode(context), importDialog(window), ownMaterial(context, importDialog, importRunner),
@@ -135,6 +136,7 @@ struct PlayerApplication::Parts
     QtVoiceRecorder recorder;
     DesktopSoundEffects soundEffects{std::unique_ptr<AudioOutput>(effectsOutput)};
     EspeakWordVoice wordVoice; ///< the words the folder has no recording of
+    RenderedLessonAudio lessonAudio;
     TwipScale scale;
     MainContext context;
     MainController controller;

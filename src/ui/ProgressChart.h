@@ -1,6 +1,6 @@
 #pragma once
 
-#include "history/ReviewSummary.h"
+#include "ports/ReviewSummary.h"
 
 #include <QWidget>
 

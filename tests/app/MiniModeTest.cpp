@@ -5,6 +5,7 @@
 #include "QtPrinters.h"
 #include "ShellFixture.h"
 
+#include "app/MiniCommandTable.h"
 #include "app/MiniModeController.h"
 #include "app/ModeSwitching.h"
 #include "app/SentenceDisplay.h"
@@ -215,4 +216,50 @@ TEST(MiniMode, ShowsTheSentenceItsTranslationOnRequestAndTheMovesOffered)
     run.mini.setRepeatCount(5);
     EXPECT_EQ(run.state().options.sen.count, 5);
     EXPECT_EQ(run.mini.view().repeatCount, 5);
+}
+
+// The compact player's keys and buttons are one table: each key does what its button does, and
+// a key with no row does nothing.
+TEST(MiniMode, EachKeyPerformsItsButtonsCommand)
+{
+    const struct
+    {
+        const char* name;
+        Qt::Key key;
+        std::optional<MiniCommand> command;
+        int sentence; ///< where the compact player stands after the key, from sentence 2
+        bool playing;
+        bool active;
+    } cases[] = {
+        {"Right", Qt::Key_Right, MiniCommand::NextSentence, 3, true, true},
+        {"Down", Qt::Key_Down, MiniCommand::NextSentence, 3, true, true},
+        {"Left", Qt::Key_Left, MiniCommand::PreviousSentence, 1, true, true},
+        {"Up", Qt::Key_Up, MiniCommand::PreviousSentence, 1, true, true},
+        {"Space", Qt::Key_Space, MiniCommand::PlayPause, 2, true, true},
+        {"Escape", Qt::Key_Escape, MiniCommand::Leave, 2, false, false},
+        {"Return", Qt::Key_Return, std::nullopt, 2, false, true},
+        {"PageDown", Qt::Key_PageDown, std::nullopt, 2, false, true},
+        {"C", Qt::Key_C, std::nullopt, 2, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MiniRun run;
+        ASSERT_NO_FATAL_FAILURE(run.start(Mode::SentenceBrowse));
+        run.mini.enter();
+        goToSentence(run.context(), 2, false);
+        const std::optional<MiniCommand> command = miniCommandOfKey(c.key);
+        EXPECT_EQ(command, c.command);
+        if (command)
+            performMiniCommand(run.mini, *command);
+        EXPECT_EQ(run.state().CurrentSentence, c.sentence);
+        EXPECT_EQ(run.mini.view().playing, c.playing);
+        EXPECT_EQ(run.mini.isActive(), c.active);
+    }
+
+    // The one command with a button but no key.
+    MiniRun run;
+    ASSERT_NO_FATAL_FAILURE(run.start(Mode::SentenceBrowse));
+    run.mini.enter();
+    performMiniCommand(run.mini, MiniCommand::ToggleChinese);
+    EXPECT_TRUE(run.mini.chineseShown());
 }

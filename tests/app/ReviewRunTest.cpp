@@ -1,5 +1,7 @@
 #include "FakeHistoryStore.h"
+#include "FakeWordVoice.h"
 #include "LessonTexts.h"
+#include "QtPrinters.h"
 #include "ShellFixture.h"
 
 #include "app/ReviewController.h"
@@ -130,4 +132,31 @@ TEST_F(ReviewRunTest, TheDrillKeepsEachTryAndKnowsRightFromWrong)
     EXPECT_EQ(store.drills[1].at, clock.time);
     review.hearWord(QStringLiteral("Think"));
     EXPECT_TRUE(shell.wordPlayer.file().endsWith(QStringLiteral("think.wav")));
+}
+
+// "听" in the error book played only the folder's recordings: a word without one stayed silent
+// where the word popup has the open voice say it.
+TEST_F(ReviewRunTest, HearingAMissedWordSpeaksItAsTheWordPopupDoes)
+{
+    FakeWordVoice voice;
+    shell.context().openWords.attach(QString(), &voice);
+    ASSERT_TRUE(shell.folder.writeBytes(QStringLiteral("Word/g/good.wav"), QByteArray("RIFF")));
+    const struct
+    {
+        QString word;
+        QString file;
+        QStringList voiceCalls;
+    } cases[] = {
+        {"Good", shell.state().folder.wordRecording("good"), {}},
+        {"Think", FakeWordVoice::path("think"), {"recording think"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.word.toStdString());
+        shell.wordPlayer.clearCalls();
+        const qsizetype asked = voice.calls().size();
+        review.hearWord(c.word);
+        EXPECT_EQ(shell.wordPlayer.calls(),
+                  (QStringList{QStringLiteral("setFile ") + c.file, "play", "setPosition 0"}));
+        EXPECT_EQ(voice.calls().mid(asked), c.voiceCalls);
+    }
 }

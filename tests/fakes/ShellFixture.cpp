@@ -29,7 +29,7 @@ MainContext& ShellFixture::restart()
     m_context.reset();
     m_context = std::make_unique<MainContext>(
         folder.root(), Ports{timers, lessonPlayer, wordPlayer, dialogs, desktop, screen, measurer,
-                             recorder, feedback, background});
+                             recorder, feedback, background, lessonAudio});
     registerRooms(m_context->rooms);
     return *m_context;
 }

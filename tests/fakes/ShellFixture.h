@@ -13,6 +13,7 @@
 #include "TestFolder.h"
 
 #include "app/MainContext.h"
+#include "playback/RenderedLessonAudio.h"
 
 #include <QMap>
 
@@ -42,6 +43,8 @@ public:
     FakeVoiceRecorder recorder;
     FakeSoundEffects feedback;
     FakeBackgroundWork background;
+    /// The real decode: the tests' recordings are small mp3 files.
+    RenderedLessonAudio lessonAudio;
 
     /// The context on the folder; made on first use.
     MainContext& context();

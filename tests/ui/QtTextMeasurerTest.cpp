@@ -154,7 +154,8 @@ TEST_F(QtTextMeasurerTest, AnOpenedLessonIsLaidOutAsWithEveryTextShapedWhole)
         auto context = std::make_unique<MainContext>(
             shell.folder.root(),
             Ports{shell.timers, shell.lessonPlayer, shell.wordPlayer, shell.dialogs, shell.desktop,
-                  shell.screen, measurer, shell.recorder, shell.feedback, shell.background});
+                  shell.screen, measurer, shell.recorder, shell.feedback, shell.background,
+                  shell.lessonAudio});
         registerRooms(context->rooms);
         EXPECT_TRUE(startUp(*context));
         return context;

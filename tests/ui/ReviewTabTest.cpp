@@ -6,7 +6,13 @@
 
 #include "ui/ModePanel.h"
 
+#include "history/HistoryDatabase.h"
+#include "history/SqliteHistoryStore.h"
+
+#include <QDateTime>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 
 using namespace kelvaro;
@@ -21,6 +27,29 @@ protected:
         auto* tab = child<ReviewTab>(QStringLiteral("ReviewTab"));
         ASSERT_NE(tab, nullptr);
         QTest::mouseClick(tab, Qt::LeftButton, {}, tab->rect().center());
+    }
+};
+
+/// The window on a history that holds one missed word, so the drill box takes typing.
+class ReviewWithMissedWordTest : public ReviewTabTest
+{
+protected:
+    void SetUp() override
+    {
+        const QString setting = folder().path(QStringLiteral("SETTING"));
+        {
+            HistoryDatabase database(historyFilePath(setting));
+            ASSERT_EQ(database.open(true), HistoryDatabase::Opening::Opened);
+            PracticeOutcome missed;
+            missed.kind = PracticeKind::FreeSpelling;
+            missed.book = QStringLiteral("Kelvaro");
+            missed.lesson = QStringLiteral("1");
+            missed.sentence = 1;
+            missed.at = QDateTime::currentMSecsSinceEpoch();
+            missed.wrongWords = {{QStringLiteral("hello"), QStringLiteral("helo")}};
+            ASSERT_TRUE(database.write(std::vector<PracticeOutcome>{missed}));
+        }
+        ReviewTabTest::SetUp();
     }
 };
 
@@ -61,4 +90,38 @@ TEST_F(ReviewTabTest, OpeningItShowsTheReviewAndAModeTabBringsThePracticeBack)
     EXPECT_FALSE(page->isVisible());
     EXPECT_TRUE(window().panel(Mode::SentenceBrowse)->isVisible());
     EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+// The window's practice keys went on to the tab hidden under the review page: PageDown moved
+// its sentence, F8 showed its hint.
+TEST_F(ReviewWithMissedWordTest, WhileItShowsThePracticeKeysLeaveTheHiddenTabAlone)
+{
+    openTab(Mode::FreeSpelling);
+    key(Qt::Key_PageDown);
+    const int sentence = state().CurrentSentence;
+    ASSERT_EQ(sentence, 2);
+    const QString hint = state().dictation.WriteSenEnglishLabel;
+    openReview();
+    for (Qt::Key k : {Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_Home, Qt::Key_F8, Qt::Key_F5})
+        key(k);
+    EXPECT_EQ(state().CurrentSentence, sentence);
+    EXPECT_EQ(state().dictation.WriteSenEnglishLabel, hint);
+    EXPECT_EQ(state().ModeIndex, Mode::FreeSpelling);
+
+    // The review's own box still takes what is typed, Backspace too.
+    auto* drill = child<QLineEdit>(QStringLiteral("ReviewDrillText"));
+    ASSERT_NE(drill, nullptr);
+    auto* words = child<QListWidget>(QStringLiteral("ReviewWordList"));
+    ASSERT_EQ(words->count(), 1);
+    words->setCurrentRow(0);
+    drill->setFocus();
+    for (char c : {'t', 'h', 'x'})
+        QTest::keyClick(window().windowHandle(), c);
+    key(Qt::Key_Backspace);
+    EXPECT_EQ(drill->text(), QStringLiteral("th"));
+
+    // Back in the practice, its keys act again.
+    openTab(Mode::FreeSpelling);
+    key(Qt::Key_PageUp);
+    EXPECT_EQ(state().CurrentSentence, sentence - 1);
 }

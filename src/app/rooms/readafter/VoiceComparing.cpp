@@ -5,7 +5,6 @@
 
 #include "analysis/VoiceAnalysis.h"
 #include "modes/ReadAfter.h"
-#include "playback/SegmentRenderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,14 +18,15 @@ constexpr int kCursorIntervalMs = 40;
 /// Exactly the samples the lesson player plays for the stretch, analysed; null when the
 /// recording cannot be read or holds nothing of the stretch (the tab then shows no picture
 /// and says nothing).
-std::shared_ptr<const VoiceTrack> analyseLessonCut(const QString& path, double start, double end)
+std::shared_ptr<const VoiceTrack> analyseLessonCut(const LessonAudio& audio, const QString& path,
+                                                   double start, double end)
 {
-    const Result<PcmSound> sound = renderSegment(path, start, end);
-    if (!sound || !sound.value().format.valid() || sound.value().frames() == 0)
+    const Result<LessonSamples> sound = audio.segment(path, start, end);
+    if (!sound || sound->rate <= 0 || sound->channels <= 0 || sound->frames() == 0)
         return nullptr; // also a sentence past the end of a recording cut short
-    const PcmSound& pcm = sound.value();
-    return std::make_shared<const VoiceTrack>(analyseVoice(
-        voiceSignal(pcm.samples, pcm.format.channels, pcm.format.rate), VoiceReading::Lesson));
+    const LessonSamples& pcm = sound.value();
+    return std::make_shared<const VoiceTrack>(
+        analyseVoice(voiceSignal(pcm.samples, pcm.channels, pcm.rate), VoiceReading::Lesson));
 }
 
 QString lessonAudio(const MainState& state)
@@ -100,22 +100,22 @@ void followVoiceSentence(MainContext& context)
     const QString path = lessonAudio(state);
     const double start = sentenceStart(state);
     const double end = state.SentenceEnd;
-    context.ports.background.run(
-        [&context, cut, path, start, end]() -> BackgroundWork::Continuation {
-            std::shared_ptr<const VoiceTrack> track = analyseLessonCut(path, start, end);
-            return [&context, cut, track] {
-                context.voiceJobs.pendingCut.clear();
-                if (!stillShown(context, cut)) {
-                    followVoiceSentence(context); // the sentence shown now
-                    return;
-                }
-                ReadAfterView& view = context.state.readAfter;
-                if (!track || view.lessonVoice)
-                    return;
-                view.lessonVoice = track;
-                context.notifyChanged();
-            };
-        });
+    context.ports.background.run([&context, &audio = context.ports.lessonAudio, cut, path, start,
+                                  end]() -> BackgroundWork::Continuation {
+        std::shared_ptr<const VoiceTrack> track = analyseLessonCut(audio, path, start, end);
+        return [&context, cut, track] {
+            context.voiceJobs.pendingCut.clear();
+            if (!stillShown(context, cut)) {
+                followVoiceSentence(context); // the sentence shown now
+                return;
+            }
+            ReadAfterView& view = context.state.readAfter;
+            if (!track || view.lessonVoice)
+                return;
+            view.lessonVoice = track;
+            context.notifyChanged();
+        };
+    });
 }
 
 void voiceTakeStarted(MainContext& context)
@@ -137,10 +137,11 @@ void compareTake(MainContext& context)
     const QString path = lessonAudio(state);
     const double start = sentenceStart(state);
     const double end = state.SentenceEnd;
-    context.ports.background.run([&context, cut, generation, lesson, take = std::move(take), path,
-                                  start, end]() -> BackgroundWork::Continuation {
+    context.ports.background.run([&context, &audio = context.ports.lessonAudio, cut, generation,
+                                  lesson, take = std::move(take), path, start,
+                                  end]() -> BackgroundWork::Continuation {
         std::shared_ptr<const VoiceTrack> lessonTrack =
-            lesson ? lesson : analyseLessonCut(path, start, end);
+            lesson ? lesson : analyseLessonCut(audio, path, start, end);
         if (!lessonTrack)
             return {};
         // An empty take is analysed too: the comparison then says nothing was heard.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SpellingPattern.h"
+#include "ports/SpellingPattern.h"
 
 #include <QDate>
 #include <QDateTime>
