@@ -7,6 +7,7 @@
 #include "ShellFixture.h"
 
 #include "app/MainController.h"
+#include "app/rooms/readafter/ReadAfterRoom.h"
 #include "app/rooms/readafter/VoiceComparing.h"
 #include "playback/SegmentRenderer.h"
 #include "ui/MainWindow.h"
@@ -77,7 +78,7 @@ public:
         take = takeFrom(demoRecording(), kTakeStart, kTakeEnd);
         ok = ok && !take.empty();
         shell.background.runPending();
-        ok = ok && context.state.readAfter.lessonVoice != nullptr;
+        ok = ok && readAfterView(context).lessonVoice != nullptr;
         window.refresh();
     }
 
@@ -87,7 +88,7 @@ public:
         controller.perform(Command::Record);
         shell.recorder.setTake(take);
         if (!lessonReady)
-            context.state.readAfter.lessonVoice.reset();
+            readAfterView(context).lessonVoice.reset();
         controller.perform(Command::StopRecording);
         shell.background.runPending();
     }
@@ -117,12 +118,12 @@ void BM_ReadAfterStopToComparison(benchmark::State& state)
     const bool lessonReady = state.range(0) != 0;
     for (auto _ : state) {
         voice.recordAndCompare(lessonReady);
-        if (!voice.context.state.readAfter.comparison) {
+        if (!readAfterView(voice.context).comparison) {
             state.SkipWithError("no comparison");
             return;
         }
     }
-    state.counters["score"] = voice.context.state.readAfter.comparison->score;
+    state.counters["score"] = readAfterView(voice.context).comparison->score;
 }
 BENCHMARK(BM_ReadAfterStopToComparison)
     ->ArgName("lessonReady")

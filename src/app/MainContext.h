@@ -45,19 +45,9 @@ struct Ports
 /// The window's timers besides the readings' (the repeat scheduler owns those).
 struct Timers
 {
-    Timer* wordDelayTimer = nullptr;   ///< speaks a looked-up word a moment later
-    Timer* maximiseTimer = nullptr;    ///< maximises a window remembered maximised, once shown
-    Timer* SetFocusTimer = nullptr;    ///< gives the mode its focus once the window is shown
-    Timer* VoiceCursorTimer = nullptr; ///< moves the read-after picture's play cursors
-};
-
-/// What the read-after analyses in the background belong to, so that a result that comes
-/// back after the learner moved on is dropped.
-struct VoiceJobs
-{
-    QString shownCut;       ///< the cut of the sentence shown; readAfter's pictures are of it
-    QString pendingCut;     ///< the cut being analysed now; empty when none is
-    int takeGeneration = 0; ///< a new take or another sentence makes a comparison under way stale
+    Timer* wordDelayTimer = nullptr; ///< speaks a looked-up word a moment later
+    Timer* maximiseTimer = nullptr;  ///< maximises a window remembered maximised, once shown
+    Timer* SetFocusTimer = nullptr;  ///< gives the mode its focus once the window is shown
 };
 
 /// Everything the window's operations work on: the state, the dictionary, the ports, the timers.
@@ -72,7 +62,6 @@ struct MainContext
     ContextEvents events; ///< connected by the wiring place
     RepeatScheduler scheduler;
     Timers timers;
-    VoiceJobs voiceJobs;
     ModeRooms rooms;            ///< each tab's own steps
     UnwrittenChanges unwritten; ///< lesson texts whose files could not be written
     FocusTarget focus = FocusTarget::None;

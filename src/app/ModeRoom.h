@@ -21,6 +21,9 @@ public:
     /// Once, when the window's timers exist: the room sets up the timers and the
     /// devices it watches.
     virtual void install(MainContext&) {}
+    /// Once, when the window starts on its program folder, before the settings are read: the
+    /// room opens the devices it uses.
+    virtual void start(MainContext&) {}
     /// The current sentence has been shown: the tab's own parts follow it.
     virtual void sentenceShown(MainContext&) {}
     /// The current sentence has been shown while another tab is current: what the tab holds

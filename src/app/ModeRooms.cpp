@@ -38,6 +38,14 @@ void ModeRooms::install(MainContext& context)
     }
 }
 
+void ModeRooms::start(MainContext& context)
+{
+    for (const std::unique_ptr<ModeRoom>& room : m_rooms) {
+        if (room)
+            room->start(context);
+    }
+}
+
 void ModeRooms::sentenceShown(MainContext& context, Mode current)
 {
     ++m_generation;

@@ -28,6 +28,8 @@ public:
 
     /// Every room, once the window's timers exist.
     void install(MainContext& context);
+    /// Every room, when the window starts on its program folder.
+    void start(MainContext& context);
     /// A sentence has been shown while current is the tab shown: its room follows at once,
     /// the others when they are entered.
     void sentenceShown(MainContext& context, Mode current);

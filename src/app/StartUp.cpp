@@ -40,8 +40,7 @@ void createTimers(MainContext& context)
 {
     Timers& t = context.timers;
     TimerFactory& factory = context.ports.timers;
-    for (Timer** timer :
-         {&t.wordDelayTimer, &t.maximiseTimer, &t.SetFocusTimer, &t.VoiceCursorTimer})
+    for (Timer** timer : {&t.wordDelayTimer, &t.maximiseTimer, &t.SetFocusTimer})
         *timer = factory.createTimer();
     t.wordDelayTimer->setInterval(10);
     t.maximiseTimer->setInterval(10);
@@ -112,7 +111,7 @@ bool startUp(MainContext& context)
 
     state.CtrlHeld = false;
     layoutPanels(state);
-    openRecorder(state, context.ports.recorder);
+    context.rooms.start(context);
 
     state.options = loadSettings(state.folder.settings());
     restoreReadingSpeed(context);

@@ -91,21 +91,6 @@ struct WordPopupView
     TwipRect openMark;        ///< OpenDictionaryLabel "开放词典"; only for an open entry
 };
 
-/// The read-after panel's recorder buttons.
-struct ReadAfterView
-{
-    bool RecordStopCommandEnabled = false; ///< "停止"
-    bool UserVoiceCommandEnabled = false;  ///< "您的读音"
-    // Without a microphone "录音" is disabled and the panel says why.
-    bool microphoneMissing = false;
-
-    // The voice picture under the sentence: the lesson's reading, and the take set against it.
-    std::shared_ptr<const VoiceTrack> lessonVoice;     ///< null until the sentence is analysed
-    std::shared_ptr<const VoiceComparison> comparison; ///< null until a take of this sentence
-    double lessonCursor = -1; ///< seconds into the sentence being heard; -1 when none is
-    double takeCursor = -1;   ///< seconds into the take being heard; -1 when it is not
-};
-
 /// Geometry of the window and its panels in twips; follows the window mode.
 struct WindowGeometry
 {
@@ -176,7 +161,6 @@ struct MainState
     SentenceBrowseView sentence;
     TranslationView translation;
     FullTextView fullText;
-    ReadAfterView readAfter;
     WordPopupView wordPopup;
     WindowGeometry geometry;
     RecallView recall;

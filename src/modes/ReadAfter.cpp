@@ -9,41 +9,41 @@ QString microphoneMissingNotice()
     return QStringLiteral("没有找到麦克风，无法录音。接上麦克风后即可录音。");
 }
 
-QString readAfterHint(const MainState& state)
+QString readAfterHint(const MainState& state, const ReadAfterView& view)
 {
     if (!state.recordingProblem.isEmpty())
         return state.recordingProblem + QStringLiteral("，无法对比读音。");
-    if (state.readAfter.microphoneMissing)
+    if (view.microphoneMissing)
         return microphoneMissingNotice();
     return QStringLiteral("先听标准读音，再录下自己的读音，对比一下。");
 }
 
-void openRecorder(MainState& state, VoiceRecorder& recorder)
+void openRecorder(const MainState& state, ReadAfterView& view, VoiceRecorder& recorder)
 {
     recorder.close();
     recorder.open(state.folder.recorder());
-    state.readAfter.microphoneMissing = !recorder.microphoneAvailable();
+    view.microphoneMissing = !recorder.microphoneAvailable();
 }
 
-bool checkMicrophone(MainState& state, const VoiceRecorder& recorder)
+bool checkMicrophone(ReadAfterView& view, const VoiceRecorder& recorder)
 {
     const bool missing = !recorder.microphoneAvailable();
-    return std::exchange(state.readAfter.microphoneMissing, missing) != missing;
+    return std::exchange(view.microphoneMissing, missing) != missing;
 }
 
-void startRecording(MainState& state, VoiceRecorder& recorder)
+void startRecording(const MainState& state, ReadAfterView& view, VoiceRecorder& recorder)
 {
-    if (state.readAfter.microphoneMissing)
+    if (view.microphoneMissing)
         return;
-    openRecorder(state, recorder); // a fresh open discards the previous take
+    openRecorder(state, view, recorder); // a fresh open discards the previous take
     recorder.record();
-    state.readAfter.RecordStopCommandEnabled = true;
+    view.RecordStopCommandEnabled = true;
 }
 
-void stopRecording(MainState& state, VoiceRecorder& recorder)
+void stopRecording(ReadAfterView& view, VoiceRecorder& recorder)
 {
-    state.readAfter.RecordStopCommandEnabled = false;
-    state.readAfter.UserVoiceCommandEnabled = true;
+    view.RecordStopCommandEnabled = false;
+    view.UserVoiceCommandEnabled = true;
     recorder.stop();
 }
 

@@ -23,6 +23,7 @@
 #include "app/StartUp.h"
 #include "app/UnwrittenRescue.h"
 #include "app/rooms/Rooms.h"
+#include "app/rooms/readafter/ReadAfterRoom.h"
 #include "content/FolderChoice.h"
 #include "history/SqliteHistoryStore.h"
 #include "history/SystemWallClock.h"
@@ -170,7 +171,7 @@ struct PlayerApplication::Parts
         context.dictionary.begin();
         openAudioDevices();
         review.reload(); // the review tab's count: the history is opened once the window shows
-        if (checkMicrophone(context.state, context.ports.recorder))
+        if (checkMicrophone(readAfterView(context), context.ports.recorder))
             window.refresh();
     }};
     // Last, so it goes first: it waits for a job still running and drops the results not yet

@@ -6,6 +6,7 @@
 #include "VoiceComparisonPicture.h"
 
 #include "app/MainController.h"
+#include "app/rooms/readafter/ReadAfterRoom.h"
 #include "modes/ReadAfter.h"
 
 #include <QStyle>
@@ -89,22 +90,23 @@ void ReadAfterPanel::refresh(const MainState& state)
     m_canvas->setLayers({{0, &state.sentence.SenWordLabel, LayerKind::Text, TextFont::SentenceWord},
                          {1, &m_chinese, LayerKind::Text, TextFont::SentenceChinese}});
     refreshNavigation(state);
-    const bool microphone = !state.readAfter.microphoneMissing;
+    const ReadAfterView& view = readAfterView(m_controller.context());
+    const bool microphone = !view.microphoneMissing;
     m_record->setEnabled(microphone);
-    m_hint->setText(readAfterHint(state));
-    m_stop->setEnabled(state.readAfter.RecordStopCommandEnabled);
-    m_user->setEnabled(state.readAfter.UserVoiceCommandEnabled);
+    m_hint->setText(readAfterHint(state, view));
+    m_stop->setEnabled(view.RecordStopCommandEnabled);
+    m_user->setEnabled(view.UserVoiceCommandEnabled);
 
     // The voice picture and the score; a cursor's move only redraws the picture.
-    const VoiceComparison* comparison = state.readAfter.comparison.get();
+    const VoiceComparison* comparison = view.comparison.get();
     m_score->setText(comparison ? QString::number(comparison->score) : QStringLiteral("—"));
     if (m_score->property("empty").toBool() != !comparison) {
         m_score->setProperty("empty", !comparison); // the dash before a take is quiet
         m_score->style()->polish(m_score);
     }
     m_advice->setText(comparison ? voiceAdviceText(comparison->advice) : QString());
-    m_picture->setReadings(state.readAfter.lessonVoice, state.readAfter.comparison);
-    m_picture->setCursors(state.readAfter.lessonCursor, state.readAfter.takeCursor);
+    m_picture->setReadings(view.lessonVoice, view.comparison);
+    m_picture->setCursors(view.lessonCursor, view.takeCursor);
     m_scoreUnit->setVisible(m_room && comparison);
     const int sentenceBottom = m_chinese[1].geometry.bottom();
     if (sentenceBottom != m_sentenceBottom) {

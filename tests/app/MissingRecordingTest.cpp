@@ -9,6 +9,7 @@
 #include "app/SentenceDisplay.h"
 #include "app/rooms/dictation/Dictation.h"
 #include "app/rooms/fulltext/ContinuousReading.h"
+#include "app/rooms/readafter/ReadAfterRoom.h"
 #include "app/rooms/readafter/VoiceComparing.h"
 #include "modes/ReadAfter.h"
 
@@ -93,7 +94,8 @@ TEST_F(MissingRecordingTest, OneMessageNamesTheFileAndTheReadingButtonsStayAtRes
 TEST_F(MissingRecordingTest, ReadAfterSaysWhyItCannotCompareUntilALessonWithARecording)
 {
     start(Mode::ReadAfter, false);
-    EXPECT_EQ(readAfterHint(state()), QStringLiteral("找不到这一课的录音文件，无法对比读音。"));
+    EXPECT_EQ(readAfterHint(state(), readAfterView(context())),
+              QStringLiteral("找不到这一课的录音文件，无法对比读音。"));
     EXPECT_TRUE(voiceCut(state()).isEmpty());
     // A take still records and plays back; there is just nothing to compare it with.
     shell.recorder.setTake(std::vector<short>(16000, 100));
@@ -108,7 +110,8 @@ TEST_F(MissingRecordingTest, ReadAfterSaysWhyItCannotCompareUntilALessonWithARec
     ASSERT_EQ(state().LessonNumber, 2);
     EXPECT_TRUE(shell.dialogs.messages().isEmpty());
     EXPECT_TRUE(state().recordingProblem.isEmpty());
-    EXPECT_EQ(readAfterHint(state()), QStringLiteral("先听标准读音，再录下自己的读音，对比一下。"));
+    EXPECT_EQ(readAfterHint(state(), readAfterView(context())),
+              QStringLiteral("先听标准读音，再录下自己的读音，对比一下。"));
     readAloud(context());
     EXPECT_TRUE(readTimerRuns());
 }

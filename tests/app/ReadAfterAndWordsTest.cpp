@@ -4,6 +4,7 @@
 #include "app/MainController.h"
 #include "app/ModeSwitching.h"
 #include "app/WordSpeaking.h"
+#include "app/rooms/readafter/ReadAfterRoom.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ protected:
         shell.lessonPlayer.clearCalls();
     }
 
-    const ReadAfterView& buttons() { return shell.state().readAfter; }
+    const ReadAfterView& buttons() { return readAfterView(shell.context()); }
 
     ShellFixture shell;
     std::unique_ptr<MainController> controller;

@@ -8,6 +8,7 @@
 #include "app/SentenceDisplay.h"
 #include "app/SpeedController.h"
 #include "app/StartUp.h"
+#include "app/rooms/readafter/ReadAfterRoom.h"
 
 #include <QFile>
 
@@ -167,7 +168,7 @@ TEST(SpeedController, ReadAfterSetsTheTakeAgainstTheUnstretchedReadingWhileTheCu
     controller.perform(Command::NextSentence); // reads sentence 2 at 0.7
     while (shell.background.runPending() > 0) {
     }
-    const ReadAfterView& view = shell.state().readAfter;
+    const ReadAfterView& view = readAfterView(shell.context());
     ASSERT_NE(view.lessonVoice, nullptr);
     EXPECT_NEAR(view.lessonVoice->seconds, 1.4, 0.011); // the recording's own 1.4 s
     shell.clock.advance(1040);

@@ -3,6 +3,7 @@
 
 #include "app/MainController.h"
 #include "app/ModeSwitching.h"
+#include "app/rooms/readafter/ReadAfterRoom.h"
 
 #include <QFile>
 
@@ -61,8 +62,8 @@ protected:
         controller->perform(Command::StopRecording);
     }
 
-    const ReadAfterView& view() { return shell.state().readAfter; }
-    Timer* cursorTimer() { return shell.context().timers.VoiceCursorTimer; }
+    const ReadAfterView& view() { return readAfterView(shell.context()); }
+    Timer* cursorTimer() { return readAfterRoom(shell.context()).cursorTimer(); }
 
     ShellFixture shell;
     std::unique_ptr<MainController> controller;
@@ -219,7 +220,7 @@ TEST(VoiceComparingRecording, AMissingOrBadRecordingGivesNoPictureAndNoMessage)
         ASSERT_TRUE(shell.writeSettings(settings));
         MainController controller(shell.context());
         ASSERT_TRUE(controller.startUp());
-        const ReadAfterView& view = shell.state().readAfter;
+        const ReadAfterView& view = readAfterView(shell.context());
         shell.background.runPending();
         EXPECT_EQ(view.lessonVoice, nullptr);
         controller.perform(Command::Record);

@@ -1,11 +1,14 @@
 #include "ui/ProcessImportRunner.h"
 
 #include "content/OwnBooks.h"
+#include "playback/WavFile.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -28,14 +31,27 @@ protected:
         ASSERT_TRUE(folder.writeBytes(QStringLiteral("in/late.lrc"), "[00:09.00]Too late.\n"));
     }
 
-    ImportJob job(const QString& transcript) const
+    ImportJob job(const QString& transcript,
+                  const QString& recording = QStringLiteral(KELVARO_TEST_DATA
+                                                            "/voice/good-morning.mp3")) const
     {
         return {folder.root(),
                 QStringLiteral("Own"),
                 QStringLiteral("第一课"),
-                QStringLiteral(KELVARO_TEST_DATA "/voice/good-morning.mp3"),
+                recording,
                 folder.path(QStringLiteral("in/") + transcript),
                 false};
+    }
+
+    /// A recording long enough to take the tool a while to encode, so that a cancel reaches it
+    /// mid-work even on a busy machine: three minutes of a steady tone.
+    QString longRecording() const
+    {
+        PcmSound sound{{16000, 1}, std::vector<qint16>(16000 * 180)};
+        for (std::size_t i = 0; i < sound.samples.size(); ++i)
+            sound.samples[i] = qint16(6000 * std::sin(2 * M_PI * 220 * double(i) / 16000));
+        const QString path = folder.path(QStringLiteral("in/long.wav"));
+        return writeWav(path, sound).ok() ? path : QString();
     }
     // Runs job to its end; nullopt when it did not end within a minute.
     std::optional<ImportOutcome> run(const ImportJob& job)
@@ -100,10 +116,12 @@ TEST_F(ImportRunnerTest, ARefusalCarriesTheToolsChineseMessage)
 
 TEST_F(ImportRunnerTest, ACancelledRunLeavesNoLessonAndNeverReports)
 {
+    const QString recording = longRecording();
+    ASSERT_FALSE(recording.isEmpty());
     const QByteArray before = digest();
     bool finished = false;
     runner.start(
-        job(QStringLiteral("talk.lrc")), [this](int percent) { progress << percent; },
+        job(QStringLiteral("talk.lrc"), recording), [this](int percent) { progress << percent; },
         [&](const ImportOutcome&) { finished = true; });
     ASSERT_TRUE(runner.running());
     // Killed while it works, once it has said how far it got.

@@ -6,6 +6,7 @@
 
 #include "app/CommandTable.h"
 #include "app/MainController.h"
+#include "app/rooms/readafter/ReadAfterRoom.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -73,12 +74,12 @@ TEST(VoiceComparingWindow, StopShowsTheComparisonOfTheTakeInTheRealWindow)
     recorder.setTake(take);
     PlayerApplication player(folder.root(), &dialogs, &recorder);
     ASSERT_TRUE(player.start());
-    const MainState& state = player.controller().state();
+    const ReadAfterView& view = readAfterView(player.controller().context());
 
     player.controller().tabClicked(Mode::ReadAfter);
     // The sentence's reading (1.1 s of the test recording) arrives without any event of ours.
-    QTRY_VERIFY(state.readAfter.lessonVoice != nullptr);
-    EXPECT_NEAR(state.readAfter.lessonVoice->seconds, 1.1, 0.011);
+    QTRY_VERIFY(view.lessonVoice != nullptr);
+    EXPECT_NEAR(view.lessonVoice->seconds, 1.1, 0.011);
 
     auto* record = player.window().findChild<QPushButton*>(commandName(Command::Record));
     auto* stop = player.window().findChild<QPushButton*>(commandName(Command::StopRecording));
@@ -87,8 +88,8 @@ TEST(VoiceComparingWindow, StopShowsTheComparisonOfTheTakeInTheRealWindow)
     record->click();
     ASSERT_TRUE(stop->isEnabled());
     stop->click();
-    EXPECT_EQ(state.readAfter.comparison, nullptr); // computed off the window's thread
-    QTRY_VERIFY(state.readAfter.comparison != nullptr);
-    EXPECT_NEAR(state.readAfter.comparison->take.seconds, 1.0, 0.011);
+    EXPECT_EQ(view.comparison, nullptr); // computed off the window's thread
+    QTRY_VERIFY(view.comparison != nullptr);
+    EXPECT_NEAR(view.comparison->take.seconds, 1.0, 0.011);
     EXPECT_TRUE(dialogs.messages().isEmpty());
 }

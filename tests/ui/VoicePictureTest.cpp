@@ -5,6 +5,7 @@
 #include "ui/VoiceComparisonPicture.h"
 
 #include "app/MainController.h"
+#include "app/rooms/readafter/ReadAfterRoom.h"
 
 #include <QImage>
 #include <QLabel>
@@ -288,12 +289,12 @@ TEST_F(VoicePanelTest, ThePictureStandsUnderTheSentenceWithTheScoreBesideIt)
     EXPECT_TRUE(unit->isHidden());
     EXPECT_TRUE(advice->text().isEmpty());
 
-    shell.state().readAfter.comparison = std::make_shared<const VoiceComparison>(slowTake());
+    readAfterView(shell.context()).comparison = std::make_shared<const VoiceComparison>(slowTake());
     panel.refresh(shell.state());
     EXPECT_EQ(score->text(), QStringLiteral("41"));
     EXPECT_FALSE(unit->isHidden());
     EXPECT_EQ(advice->text(), voiceAdviceText(VoiceAdvice::TooSlow));
-    EXPECT_EQ(picture->picture().comparison, shell.state().readAfter.comparison.get());
+    EXPECT_EQ(picture->picture().comparison, readAfterView(shell.context()).comparison.get());
     EXPECT_GE(score->geometry().left(), picture->geometry().right());
 
     // A longer sentence pushes the picture down.
@@ -304,7 +305,7 @@ TEST_F(VoicePanelTest, ThePictureStandsUnderTheSentenceWithTheScoreBesideIt)
 
 TEST_F(VoicePanelTest, ThePictureAndScoreHideWhenThePanelIsTooLowForThem)
 {
-    shell.state().readAfter.comparison = std::make_shared<const VoiceComparison>(slowTake());
+    readAfterView(shell.context()).comparison = std::make_shared<const VoiceComparison>(slowTake());
     panel.refresh(shell.state());
     // 3300 twips high: the hint's top is 1320, under the sentence's 1400.
     panel.layoutChildren({0, 0, 9000, 3300});

@@ -2,57 +2,80 @@
 
 #include "VoiceComparing.h"
 
+#include "app/MainContext.h"
 #include "app/SentenceDisplay.h"
-#include "modes/ReadAfter.h"
 
 namespace kelvaro {
 
-namespace {
-
-class ReadAfterRoom : public ModeRoom
+void ReadAfterRoom::install(MainContext& context)
 {
-public:
-    void install(MainContext& context) override
-    {
-        installVoiceComparing(context);
-        watchMicrophones(context);
-    }
-    void sentenceShown(MainContext& context) override { followVoiceSentence(context); }
-    // The pictures of the sentence left go at once, and a comparison under way is dropped.
-    void sentenceShownElsewhere(MainContext& context) override { followVoiceSentence(context); }
-    void enter(MainContext& context) override { followVoiceSentence(context); }
-    // The cursor follows the reading over its picture.
-    void readingStarted(MainContext& context) override { followVoiceCursors(context); }
+    m_cursorTimer = context.ports.timers.createTimer();
+    installVoiceComparing(context);
+    watchMicrophones(context);
+}
 
-    bool perform(MainContext& context, Command command) override
-    {
-        MainState& state = context.state;
-        switch (command) {
-        case Command::Record:
-            startRecording(state, context.ports.recorder);
-            if (!state.readAfter.microphoneMissing)
-                voiceTakeStarted(context);
-            return true;
-        case Command::StopRecording:
-            stopRecording(state, context.ports.recorder);
-            pausePlayers(context);
-            compareTake(context);
-            return true;
-        case Command::PlayTake:
-            playRecording(context.ports.recorder);
-            followVoiceCursors(context);
-            return true;
-        default:
-            return false;
-        }
-    }
-};
+void ReadAfterRoom::start(MainContext& context)
+{
+    openRecorder(context.state, m_view, context.ports.recorder);
+}
 
-} // namespace
+void ReadAfterRoom::sentenceShown(MainContext& context)
+{
+    followVoiceSentence(context);
+}
+
+// The pictures of the sentence left go at once, and a comparison under way is dropped.
+void ReadAfterRoom::sentenceShownElsewhere(MainContext& context)
+{
+    followVoiceSentence(context);
+}
+
+void ReadAfterRoom::enter(MainContext& context)
+{
+    followVoiceSentence(context);
+}
+
+// The cursor follows the reading over its picture.
+void ReadAfterRoom::readingStarted(MainContext& context)
+{
+    followVoiceCursors(context);
+}
+
+bool ReadAfterRoom::perform(MainContext& context, Command command)
+{
+    switch (command) {
+    case Command::Record:
+        startRecording(context.state, m_view, context.ports.recorder);
+        if (!m_view.microphoneMissing)
+            voiceTakeStarted(context);
+        return true;
+    case Command::StopRecording:
+        stopRecording(m_view, context.ports.recorder);
+        pausePlayers(context);
+        compareTake(context);
+        return true;
+    case Command::PlayTake:
+        playRecording(context.ports.recorder);
+        followVoiceCursors(context);
+        return true;
+    default:
+        return false;
+    }
+}
 
 std::unique_ptr<ModeRoom> makeReadAfterRoom()
 {
     return std::make_unique<ReadAfterRoom>();
+}
+
+ReadAfterRoom& readAfterRoom(MainContext& context)
+{
+    return context.rooms.room<ReadAfterRoom>(Mode::ReadAfter);
+}
+
+ReadAfterView& readAfterView(MainContext& context)
+{
+    return readAfterRoom(context).view();
 }
 
 } // namespace kelvaro

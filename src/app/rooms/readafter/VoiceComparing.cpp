@@ -1,5 +1,7 @@
 #include "VoiceComparing.h"
 
+#include "ReadAfterRoom.h"
+
 #include "app/LessonOpening.h"
 #include "app/SentenceDisplay.h"
 
@@ -45,9 +47,10 @@ double sentenceLength(const MainState& state)
 }
 
 /// Whether a result for cut still belongs to what the window shows.
-bool stillShown(const MainContext& context, const QString& cut)
+bool stillShown(MainContext& context, const QString& cut)
 {
-    return !cut.isEmpty() && cut == voiceCut(context.state) && cut == context.voiceJobs.shownCut;
+    return !cut.isEmpty() && cut == voiceCut(context.state) &&
+           cut == readAfterRoom(context).jobs().shownCut;
 }
 
 } // namespace
@@ -70,7 +73,7 @@ QString voiceCut(const MainState& state)
 
 void installVoiceComparing(MainContext& context)
 {
-    Timer* timer = context.timers.VoiceCursorTimer;
+    Timer* timer = readAfterRoom(context).cursorTimer();
     timer->setInterval(kCursorIntervalMs);
     timer->setHandler([&context] {
         if (voiceCursorTick(context))
@@ -81,8 +84,8 @@ void installVoiceComparing(MainContext& context)
 void followVoiceSentence(MainContext& context)
 {
     MainState& state = context.state;
-    ReadAfterView& view = state.readAfter;
-    VoiceJobs& jobs = context.voiceJobs;
+    ReadAfterView& view = readAfterView(context);
+    VoiceJobs& jobs = readAfterRoom(context).jobs();
     const QString cut = voiceCut(state);
     if (cut != jobs.shownCut) {
         // Another sentence: its pictures go; the take itself stays playable.
@@ -104,12 +107,12 @@ void followVoiceSentence(MainContext& context)
                                   end]() -> BackgroundWork::Continuation {
         std::shared_ptr<const VoiceTrack> track = analyseLessonCut(audio, path, start, end);
         return [&context, cut, track] {
-            context.voiceJobs.pendingCut.clear();
+            readAfterRoom(context).jobs().pendingCut.clear();
             if (!stillShown(context, cut)) {
                 followVoiceSentence(context); // the sentence shown now
                 return;
             }
-            ReadAfterView& view = context.state.readAfter;
+            ReadAfterView& view = readAfterView(context);
             if (!track || view.lessonVoice)
                 return;
             view.lessonVoice = track;
@@ -120,19 +123,19 @@ void followVoiceSentence(MainContext& context)
 
 void voiceTakeStarted(MainContext& context)
 {
-    context.state.readAfter.comparison.reset();
-    ++context.voiceJobs.takeGeneration;
+    readAfterView(context).comparison.reset();
+    ++readAfterRoom(context).jobs().takeGeneration;
 }
 
 void compareTake(MainContext& context)
 {
     MainState& state = context.state;
-    const int generation = ++context.voiceJobs.takeGeneration;
-    state.readAfter.comparison.reset();
+    const int generation = ++readAfterRoom(context).jobs().takeGeneration;
+    readAfterView(context).comparison.reset();
     const QString cut = voiceCut(state);
     if (cut.isEmpty())
         return;
-    std::shared_ptr<const VoiceTrack> lesson = state.readAfter.lessonVoice;
+    std::shared_ptr<const VoiceTrack> lesson = readAfterView(context).lessonVoice;
     std::vector<short> take = context.ports.recorder.take();
     const QString path = lessonAudio(state);
     const double start = sentenceStart(state);
@@ -151,10 +154,10 @@ void compareTake(MainContext& context)
         return [&context, cut, generation, lessonTrack, comparison] {
             if (!stillShown(context, cut))
                 return;
-            ReadAfterView& view = context.state.readAfter;
+            ReadAfterView& view = readAfterView(context);
             if (!view.lessonVoice)
                 view.lessonVoice = lessonTrack;
-            if (generation == context.voiceJobs.takeGeneration) {
+            if (generation == readAfterRoom(context).jobs().takeGeneration) {
                 view.comparison = comparison;
                 if (context.practiceLog && comparison->advice != VoiceAdvice::NoSpeech)
                     context.practiceLog->readAfterScored(context.state, comparison->score);
@@ -166,7 +169,7 @@ void compareTake(MainContext& context)
 
 void followVoiceCursors(MainContext& context)
 {
-    Timer* timer = context.timers.VoiceCursorTimer;
+    Timer* timer = readAfterRoom(context).cursorTimer();
     if (context.state.ModeIndex == Mode::ReadAfter && !timer->isEnabled())
         timer->setEnabled(true);
 }
@@ -187,8 +190,8 @@ bool voiceCursorTick(MainContext& context)
         take = std::max(-1.0, context.ports.recorder.playbackPosition());
     }
     if (lesson < 0 && take < 0)
-        context.timers.VoiceCursorTimer->setEnabled(false);
-    ReadAfterView& view = state.readAfter;
+        readAfterRoom(context).cursorTimer()->setEnabled(false);
+    ReadAfterView& view = readAfterView(context);
     const bool moved = lesson != view.lessonCursor || take != view.takeCursor;
     view.lessonCursor = lesson;
     view.takeCursor = take;
@@ -197,11 +200,11 @@ bool voiceCursorTick(MainContext& context)
 
 bool microphonesChanged(MainContext& context)
 {
-    MainState& state = context.state;
-    if (!checkMicrophone(state, context.ports.recorder))
+    ReadAfterView& view = readAfterView(context);
+    if (!checkMicrophone(view, context.ports.recorder))
         return false;
-    if (state.readAfter.microphoneMissing && state.readAfter.RecordStopCommandEnabled) {
-        stopRecording(state, context.ports.recorder);
+    if (view.microphoneMissing && view.RecordStopCommandEnabled) {
+        stopRecording(view, context.ports.recorder);
         compareTake(context);
     }
     return true;
@@ -230,7 +233,7 @@ void playLessonVoiceFrom(MainContext& context, double seconds)
 
 void playTakeFrom(MainContext& context, double seconds)
 {
-    if (!context.state.readAfter.UserVoiceCommandEnabled)
+    if (!readAfterView(context).UserVoiceCommandEnabled)
         return; // no take yet
     VoiceRecorder& recorder = context.ports.recorder;
     recorder.playFrom(std::clamp(std::isnan(seconds) ? 0.0 : seconds, 0.0, recorder.takeSeconds()));
