@@ -5,6 +5,7 @@
 
 #include "app/MainController.h"
 #include "app/rooms/Rooms.h"
+#include "app/rooms/dictation/DictationRoom.h"
 #include "app/rooms/dictation/LessonCompletion.h"
 #include "content/LessonEdits.h"
 #include "content/TextFile.h"
@@ -85,10 +86,10 @@ void BM_ShowResults(benchmark::State& state)
         context.state.setRecord(1, record);
         state.ResumeTiming();
         showResults(context);
-        view.refresh(context.state.results);
+        view.refresh(resultsView(context));
         view.render(&image);
     }
-    state.counters["lessons"] = context.state.results.BookLessonCountLabel;
+    state.counters["lessons"] = resultsView(context).BookLessonCountLabel;
     state.counters["sentences"] = double(sentences);
 }
 BENCHMARK(BM_ShowResults)->Unit(benchmark::kMillisecond); // goal: under 16 ms

@@ -3,7 +3,6 @@
 #include "DictationView.h"
 #include "Library.h"
 #include "Mode.h"
-#include "ResultsView.h"
 #include "ScrollView.h"
 #include "ViewElement.h"
 #include "WordCueCard.h"
@@ -170,9 +169,6 @@ struct MainState
 
     // Dictation: free spelling and the dictation test
     DictationView dictation;
-
-    // Dictation results: the results view of the lesson and the book
-    ResultsView results;
 
     const QString& record(int i) const { return lesson.records[i - 1]; }
     const SentenceFields& fields(int i) const { return lesson.sentences[i - 1]; }

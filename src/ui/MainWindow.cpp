@@ -18,6 +18,7 @@
 #include "app/ModeSwitching.h"
 #include "app/ModeTable.h"
 #include "app/ReviewController.h"
+#include "app/rooms/dictation/DictationRoom.h"
 #include "modes/Layout.h"
 
 #include <QApplication>
@@ -201,7 +202,7 @@ void MainWindow::draw()
     }
     m_wordPopup->refresh(state.wordPopup);
     m_wordCue->refresh(state.cue);
-    m_results->refresh(state.results);
+    m_results->refresh(resultsView(m_controller.context()));
     applyFocus();
     update();
 }

@@ -4,6 +4,7 @@
 
 #include "app/StartUp.h"
 #include "app/rooms/dictation/Dictation.h"
+#include "app/rooms/dictation/DictationRoom.h"
 #include "app/rooms/dictation/LessonCompletion.h"
 #include "app/rooms/dictation/ResultsActions.h"
 #include "content/Lesson.h"
@@ -77,7 +78,7 @@ protected:
 
     MainState& state() { return shell.state(); }
     MainContext& context() { return shell.context(); }
-    const ResultsView& view() { return state().results; }
+    const ResultsView& view() { return resultsView(context()); }
 
     ShellFixture shell;
     Settings settings = defaultSettings();

@@ -6,6 +6,7 @@
 
 #include "app/MainController.h"
 #include "app/RepeatScheduler.h"
+#include "app/rooms/dictation/DictationRoom.h"
 #include "modes/TranslationReveal.h"
 
 #include <QAction>
@@ -393,7 +394,7 @@ TEST_F(MenuTableTest, TheItemsThatLeaveTheMenusView)
     EXPECT_EQ(checkedItems(open(test)).mid(0, 1), QStringList{"WordMode2"});
 
     open(test)->findChild<QAction*>(QStringLiteral("LookResults"))->trigger();
-    EXPECT_TRUE(state().results.visible);
+    EXPECT_TRUE(resultsView(controller().context()).visible);
 }
 
 TEST_F(MenuTableTest, AFreshFolderChecksTheFirstRunPassMark)

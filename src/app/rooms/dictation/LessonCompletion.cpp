@@ -1,5 +1,7 @@
 #include "LessonCompletion.h"
 
+#include "DictationRoom.h"
+
 #include "content/ResultsFile.h"
 #include "content/TextFile.h"
 
@@ -48,7 +50,7 @@ void markLessonCompleted(MainContext& context)
 void showResults(MainContext& context)
 {
     MainState& state = context.state;
-    ResultsView& view = state.results;
+    ResultsView& view = resultsView(context);
     view.visible = true;
     fillLessonPage(view, state.lesson.records, state.lesson.sentences);
     const QString path = state.folder.results(state.BookName);

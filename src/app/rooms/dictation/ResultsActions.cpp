@@ -1,5 +1,7 @@
 #include "ResultsActions.h"
 
+#include "DictationRoom.h"
+
 #include "DictationScoring.h"
 #include "LessonCompletion.h"
 #include "app/LessonOpening.h"
@@ -79,12 +81,12 @@ QString bookClearingMessage(const BookClearing& clearing)
 
 void showResultsPage(MainContext& context, bool bookPage)
 {
-    context.state.results.bookPage = bookPage;
+    resultsView(context).bookPage = bookPage;
 }
 
 void closeResults(MainContext& context)
 {
-    context.state.results.visible = false;
+    resultsView(context).visible = false;
     focusWordBoxIfShown(context);
 }
 
@@ -102,7 +104,7 @@ void resultsSentenceClicked(MainContext& context, const QString& entry)
     showModePanel(context); // the dictation test starts the sentence afresh
     state.progressCaption =
         QStringLiteral("%1 / %2").arg(state.DictatedCount).arg(state.SentenceCount);
-    state.results.visible = false;
+    resultsView(context).visible = false;
     focusWordBoxIfShown(context);
 }
 
@@ -128,7 +130,7 @@ void clearLessonResults(MainContext& context)
     recountDictated(state);
     state.SentenceDone = false;
     state.dictation.WriteDoneCueVisible = false;
-    state.results.visible = false;
+    resultsView(context).visible = false;
     focusWordBoxIfShown(context);
 }
 
