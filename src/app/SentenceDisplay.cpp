@@ -172,4 +172,10 @@ void toggleSentenceChinese(MainContext& context)
     state.sentence.NoneNotePictureVisible = show && state.sentence.SenNoteText.caption.isEmpty();
 }
 
+void showSentenceChinese(MainContext& context, int s)
+{
+    context.ports.dialogs.information(QStringLiteral("中文"),
+                                      context.state.translation.ChineseTextLabel[s].caption);
+}
+
 } // namespace kelvaro

@@ -34,4 +34,7 @@ bool offeredNextSentence(MainContext& context);
 void readAloud(MainContext& context); ///< "朗读"
 void toggleSentenceChinese(MainContext& context);
 
+/// A "中文" box with sentence s's Chinese, as its translation line holds it.
+void showSentenceChinese(MainContext& context, int s);
+
 } // namespace kelvaro

@@ -176,4 +176,9 @@ void endContinuousReading(MainState& state)
     state.fullText.readingHold = ReadingHold::None;
 }
 
+bool fullTextChineseHidden(const MainState& state)
+{
+    return state.options.allChineseCheck == FullTextChinese::Hidden;
+}
+
 } // namespace kelvaro

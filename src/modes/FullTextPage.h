@@ -25,6 +25,9 @@ void underlineCurrentSentence(MainState& state);
 /// Scrolls the current sentence into the middle of the full-text page.
 void centreFullTextView(MainState& state);
 
+/// Whether the full-text page's Chinese lines are switched off ("显示中文句子" unchecked).
+bool fullTextChineseHidden(const MainState& state);
+
 /// Continuous reading ends: both buttons at rest ("全文朗读", "暂停朗读" disabled); the timers
 /// are the caller's.
 void endContinuousReading(MainState& state);

@@ -6,6 +6,7 @@
 #include "app/LessonOpening.h"
 #include "app/StartUp.h"
 #include "app/WindowModes.h"
+#include "app/rooms/fulltext/ContinuousReading.h"
 #include "app/rooms/translation/TranslationSelfTest.h"
 #include "content/TextFile.h"
 #include "modes/TranslationReveal.h"

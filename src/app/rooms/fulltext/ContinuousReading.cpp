@@ -159,4 +159,23 @@ void readChosenSentence(MainContext& context, int s)
     goToSentence(context, s, true);
 }
 
+void fullTextCellDoubleClicked(MainContext& context, int index)
+{
+    MainState& state = context.state;
+    const QVector<int>& cellSentence = state.fullText.cellSentence;
+    if (!fullTextChineseHidden(state) || index < 1 || index >= cellSentence.size())
+        return;
+    const int s = cellSentence[index];
+    if (s < 1 || s >= state.translation.ChineseTextLabel.size())
+        return;
+    // A continuous reading is held, as "暂停朗读" does, so that "继续朗读" takes it up again.
+    if (state.fullText.readingRuns)
+        holdContinuousReading(context);
+    else
+        pausePlayers(context);
+    if (s != state.CurrentSentence)
+        goToSentence(context, s, false);
+    showSentenceChinese(context, s);
+}
+
 } // namespace kelvaro

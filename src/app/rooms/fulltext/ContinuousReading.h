@@ -36,4 +36,9 @@ void lookUpFullTextWord(MainContext& context, int index);
 /// goes on from the chosen sentence.
 void readChosenSentence(MainContext& context, int s);
 
+/// A double click on full-text cell index: while the page's Chinese lines are off, its
+/// sentence becomes current and its Chinese shows in a "中文" box (a continuous reading is held,
+/// the lesson player paused).
+void fullTextCellDoubleClicked(MainContext& context, int index);
+
 } // namespace kelvaro

@@ -1,8 +1,8 @@
 #include "TranslationSelfTest.h"
 
 #include "app/SentenceDisplay.h"
-#include "app/rooms/fulltext/ContinuousReading.h"
 
+#include "modes/FullTextPage.h"
 #include "modes/TranslationReveal.h"
 
 namespace kelvaro {
@@ -20,17 +20,6 @@ bool clickable(const MainState& state, int s, TranslationSide side)
 void playFeedback(MainContext& context, const char* sound)
 {
     context.ports.feedback.play(context.state.folder.feedbackSound(QString::fromLatin1(sound)));
-}
-
-bool fullTextChineseOff(const MainState& state)
-{
-    return state.options.allChineseCheck == FullTextChinese::Hidden;
-}
-
-void showChinese(MainContext& context, int s)
-{
-    context.ports.dialogs.information(QStringLiteral("中文"),
-                                      context.state.translation.ChineseTextLabel[s].caption);
 }
 
 } // namespace
@@ -78,29 +67,10 @@ void resetTranslation(MainContext& context)
 void translationLineDoubleClicked(MainContext& context, int s)
 {
     const MainState& state = context.state;
-    if (!fullTextChineseOff(state) || s < 1 || s >= state.translation.ChineseTextLabel.size())
+    if (!fullTextChineseHidden(state) || s < 1 || s >= state.translation.ChineseTextLabel.size())
         return;
     pausePlayers(context);
-    showChinese(context, s);
-}
-
-void fullTextCellDoubleClicked(MainContext& context, int index)
-{
-    MainState& state = context.state;
-    const QVector<int>& cellSentence = state.fullText.cellSentence;
-    if (!fullTextChineseOff(state) || index < 1 || index >= cellSentence.size())
-        return;
-    const int s = cellSentence[index];
-    if (s < 1 || s >= state.translation.ChineseTextLabel.size())
-        return;
-    // A continuous reading is held, as "暂停朗读" does, so that "继续朗读" takes it up again.
-    if (state.fullText.readingRuns)
-        holdContinuousReading(context);
-    else
-        pausePlayers(context);
-    if (s != state.CurrentSentence)
-        goToSentence(context, s, false);
-    showChinese(context, s);
+    showSentenceChinese(context, s);
 }
 
 } // namespace kelvaro

@@ -24,9 +24,8 @@ bool translationLineReleased(MainContext& context, int s, TranslationSide side);
 /// "恢复": every line covered again as the reveal mode says, the page back at its top.
 void resetTranslation(MainContext& context);
 
-/// A double click on English line s, or on full-text cell index: while the full-text Chinese
-/// lines are off, the lesson player pauses and the sentence's Chinese shows in a "中文" box.
+/// A double click on English line s: while the full-text Chinese lines are off, the lesson
+/// player pauses and the sentence's Chinese shows in a "中文" box.
 void translationLineDoubleClicked(MainContext& context, int s);
-void fullTextCellDoubleClicked(MainContext& context, int index);
 
 } // namespace kelvaro
