@@ -5,10 +5,10 @@
 
 #include "app/CommandTable.h"
 #include "app/LessonOpening.h"
-#include "app/MainController.h"
 #include "app/ModeSwitching.h"
 #include "app/RepeatScheduler.h"
 #include "app/StartUp.h"
+#include "app/controllers/MainController.h"
 #include "app/rooms/Rooms.h"
 #include "app/rooms/dictation/Dictation.h"
 #include "app/rooms/fillin/FillInRoom.h"

@@ -3,7 +3,7 @@
 #include "LessonTexts.h"
 #include "ShellFixture.h"
 
-#include "app/MainController.h"
+#include "app/controllers/MainController.h"
 #include "app/rooms/Rooms.h"
 #include "app/rooms/dictation/DictationRoom.h"
 #include "app/rooms/dictation/LessonCompletion.h"

@@ -6,7 +6,7 @@
 #include "LessonTexts.h"
 #include "ShellFixture.h"
 
-#include "app/MainController.h"
+#include "app/controllers/MainController.h"
 #include "app/rooms/readafter/ReadAfterRoom.h"
 #include "app/rooms/readafter/VoiceComparing.h"
 #include "playback/SegmentRenderer.h"

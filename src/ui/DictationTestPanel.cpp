@@ -5,7 +5,7 @@
 #include "PanelParts.h"
 #include "Theme.h"
 
-#include "app/MainController.h"
+#include "app/controllers/MainController.h"
 #include "modes/DictationRules.h"
 #include "modes/DictationTest.h"
 

@@ -5,7 +5,7 @@
 #include "PanelParts.h"
 #include "Theme.h"
 
-#include "app/MainController.h"
+#include "app/controllers/MainController.h"
 #include "app/rooms/fillin/FillInRoom.h"
 
 #include <QKeyEvent>

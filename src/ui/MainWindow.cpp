@@ -14,10 +14,10 @@
 #include "WordCuePicture.h"
 #include "WordPopup.h"
 
-#include "app/MainController.h"
 #include "app/ModeSwitching.h"
 #include "app/ModeTable.h"
-#include "app/ReviewController.h"
+#include "app/controllers/MainController.h"
+#include "app/controllers/ReviewController.h"
 #include "app/rooms/dictation/DictationRoom.h"
 #include "modes/Layout.h"
 

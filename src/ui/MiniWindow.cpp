@@ -3,8 +3,8 @@
 #include "PanelParts.h"
 #include "Theme.h"
 
-#include "app/MiniCommandTable.h"
-#include "app/MiniModeController.h"
+#include "app/controllers/MiniCommandTable.h"
+#include "app/controllers/MiniModeController.h"
 #include "content/Settings.h"
 
 #include <QCloseEvent>

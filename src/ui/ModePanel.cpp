@@ -3,7 +3,7 @@
 #include "OptionMenus.h"
 #include "PanelParts.h"
 
-#include "app/MainController.h"
+#include "app/controllers/MainController.h"
 
 #include <QCursor>
 #include <QMenu>

@@ -1,7 +1,7 @@
 #include "OptionMenus.h"
 
-#include "app/MainController.h"
 #include "app/RepeatScheduler.h"
+#include "app/controllers/MainController.h"
 #include "app/rooms/fillin/FillInActions.h"
 #include "content/TextRules.h"
 #include "modes/Recall.h"

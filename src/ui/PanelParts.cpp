@@ -1,6 +1,6 @@
 #include "PanelParts.h"
 
-#include "app/MainController.h"
+#include "app/controllers/MainController.h"
 
 #include "Theme.h"
 

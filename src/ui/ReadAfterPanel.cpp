@@ -5,7 +5,7 @@
 #include "Theme.h"
 #include "VoiceComparisonPicture.h"
 
-#include "app/MainController.h"
+#include "app/controllers/MainController.h"
 #include "app/rooms/readafter/ReadAfterRoom.h"
 #include "modes/ReadAfter.h"
 

@@ -2,7 +2,7 @@
 
 #include "PanelParts.h"
 
-#include "app/MainController.h"
+#include "app/controllers/MainController.h"
 #include "modes/ResultsView.h"
 
 #include <QLabel>

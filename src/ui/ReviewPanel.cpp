@@ -4,7 +4,7 @@
 #include "ProgressChart.h"
 #include "Theme.h"
 
-#include "app/ReviewController.h"
+#include "app/controllers/ReviewController.h"
 #include "history/PatternAnalysis.h"
 
 #include <QLabel>

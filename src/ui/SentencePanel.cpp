@@ -4,7 +4,7 @@
 #include "PanelParts.h"
 #include "Theme.h"
 
-#include "app/MainController.h"
+#include "app/controllers/MainController.h"
 
 namespace kelvaro {
 

@@ -4,8 +4,8 @@
 #include "PanelParts.h"
 #include "Theme.h"
 
-#include "app/MainController.h"
 #include "app/RepeatScheduler.h"
+#include "app/controllers/MainController.h"
 #include "app/rooms/fulltext/ContinuousReading.h"
 
 namespace kelvaro {

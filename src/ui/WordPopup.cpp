@@ -3,7 +3,7 @@
 #include "Fonts.h"
 #include "Theme.h"
 
-#include "app/MainController.h"
+#include "app/controllers/MainController.h"
 #include "modes/WordLookup.h"
 
 #include <QLabel>

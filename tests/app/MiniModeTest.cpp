@@ -5,10 +5,10 @@
 #include "QtPrinters.h"
 #include "ShellFixture.h"
 
-#include "app/MiniCommandTable.h"
-#include "app/MiniModeController.h"
 #include "app/ModeSwitching.h"
 #include "app/SentenceDisplay.h"
+#include "app/controllers/MiniCommandTable.h"
+#include "app/controllers/MiniModeController.h"
 #include "app/rooms/fulltext/ContinuousReading.h"
 
 #include <gtest/gtest.h>

@@ -8,8 +8,8 @@
 #include "app/LessonOpening.h"
 #include "app/LibraryLoading.h"
 #include "app/ModeSwitching.h"
-#include "app/OwnMaterialController.h"
 #include "app/StartUp.h"
+#include "app/controllers/OwnMaterialController.h"
 #include "content/OwnBooks.h"
 
 #include <QSet>

@@ -1,9 +1,9 @@
 #include "QtPrinters.h"
 #include "ShellFixture.h"
 
-#include "app/MainController.h"
 #include "app/ModeSwitching.h"
 #include "app/WordSpeaking.h"
+#include "app/controllers/MainController.h"
 #include "app/rooms/readafter/ReadAfterRoom.h"
 
 #include <gtest/gtest.h>

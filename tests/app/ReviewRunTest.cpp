@@ -4,7 +4,7 @@
 #include "QtPrinters.h"
 #include "ShellFixture.h"
 
-#include "app/ReviewController.h"
+#include "app/controllers/ReviewController.h"
 #include "app/rooms/dictation/Dictation.h"
 #include "content/TextFile.h"
 

@@ -3,11 +3,11 @@
 #include "QtPrinters.h"
 #include "ShellFixture.h"
 
-#include "app/MainController.h"
 #include "app/ModeSwitching.h"
 #include "app/SentenceDisplay.h"
 #include "app/SpeedController.h"
 #include "app/StartUp.h"
+#include "app/controllers/MainController.h"
 #include "app/rooms/readafter/ReadAfterRoom.h"
 
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "QtPrinters.h"
 #include "ShellFixture.h"
 
-#include "app/MainController.h"
 #include "app/ModeSwitching.h"
+#include "app/controllers/MainController.h"
 #include "app/rooms/readafter/ReadAfterRoom.h"
 
 #include <QFile>

@@ -4,7 +4,7 @@
 #include "ui/PlayerApplication.h"
 #include "ui/TabBar.h"
 
-#include "app/MainController.h"
+#include "app/controllers/MainController.h"
 #include "content/Lesson.h"
 #include "content/TextFile.h"
 

@@ -3,8 +3,8 @@
 #include "ui/MainWindow.h"
 #include "ui/ModePanel.h"
 
-#include "app/MainController.h"
 #include "app/WindowModes.h"
+#include "app/controllers/MainController.h"
 
 #include <QApplication>
 #include <QTest>

@@ -4,8 +4,8 @@
 #include "ui/ModePanel.h"
 #include "ui/PlayerApplication.h"
 
-#include "app/MainController.h"
 #include "app/RepeatScheduler.h"
+#include "app/controllers/MainController.h"
 #include "app/rooms/dictation/DictationRoom.h"
 #include "modes/TranslationReveal.h"
 

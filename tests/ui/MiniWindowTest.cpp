@@ -4,9 +4,9 @@
 #include "ui/MainWindow.h"
 #include "ui/PlayerApplication.h"
 
-#include "app/MainController.h"
-#include "app/MiniModeController.h"
 #include "app/SentenceDisplay.h"
+#include "app/controllers/MainController.h"
+#include "app/controllers/MiniModeController.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -7,7 +7,7 @@
 #include "ui/TabBar.h"
 
 #include "app/CommandTable.h"
-#include "app/MainController.h"
+#include "app/controllers/MainController.h"
 #include "modes/TranslationReveal.h"
 
 #include <QAction>

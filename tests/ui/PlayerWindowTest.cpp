@@ -5,7 +5,7 @@
 #include "ui/TabBar.h"
 
 #include "app/CommandTable.h"
-#include "app/MainController.h"
+#include "app/controllers/MainController.h"
 #include "content/Settings.h"
 #include "content/TextFile.h"
 

@@ -7,7 +7,7 @@
 #include "ui/WordCuePicture.h"
 
 #include "app/CommandTable.h"
-#include "app/MainController.h"
+#include "app/controllers/MainController.h"
 #include "modes/FillIn.h"
 #include "modes/WordCueHints.h"
 

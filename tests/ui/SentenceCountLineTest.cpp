@@ -2,8 +2,8 @@
 #include "ui/MainWindow.h"
 #include "ui/PlayerApplication.h"
 
-#include "app/MainController.h"
 #include "app/SentenceDisplay.h"
+#include "app/controllers/MainController.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "ui/ModePanel.h"
 #include "ui/TabBar.h"
 
-#include "app/MainController.h"
+#include "app/controllers/MainController.h"
 
 #include <QLabel>
 #include <QTest>

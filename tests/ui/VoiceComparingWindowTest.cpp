@@ -5,7 +5,7 @@
 #include "ui/QtBackgroundWork.h"
 
 #include "app/CommandTable.h"
-#include "app/MainController.h"
+#include "app/controllers/MainController.h"
 #include "app/rooms/readafter/ReadAfterRoom.h"
 
 #include <QPushButton>

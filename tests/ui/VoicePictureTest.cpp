@@ -4,7 +4,7 @@
 #include "ui/ReadAfterPanel.h"
 #include "ui/VoiceComparisonPicture.h"
 
-#include "app/MainController.h"
+#include "app/controllers/MainController.h"
 #include "app/rooms/readafter/ReadAfterRoom.h"
 
 #include <QImage>

@@ -6,7 +6,7 @@
 #include "ui/TabBar.h"
 #include "ui/Twips.h"
 
-#include "app/MainController.h"
+#include "app/controllers/MainController.h"
 
 #include <QGuiApplication>
 #include <QLabel>

@@ -4,7 +4,7 @@
 #include "ui/ModePanel.h"
 #include "ui/PlayerApplication.h"
 
-#include "app/MainController.h"
+#include "app/controllers/MainController.h"
 
 #include <QApplication>
 #include <QLineEdit>

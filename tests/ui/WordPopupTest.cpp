@@ -5,8 +5,8 @@
 #include "ui/TabBar.h"
 #include "ui/Twips.h"
 
-#include "app/MainController.h"
 #include "app/WordSpeaking.h"
+#include "app/controllers/MainController.h"
 #include "content/TextFile.h"
 
 #include <QAction>

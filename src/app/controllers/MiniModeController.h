@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MainContext.h"
+#include "app/MainContext.h"
 
 #include <QObject>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CommandTable.h"
-#include "MainContext.h"
-#include "ModeSwitching.h"
+#include "app/CommandTable.h"
+#include "app/MainContext.h"
+#include "app/ModeSwitching.h"
 #include "app/rooms/translation/TranslationSelfTest.h"
 
 #include <QObject>

@@ -1,9 +1,9 @@
 #include "ReviewController.h"
 
-#include "LessonOpening.h"
-#include "ModeSwitching.h"
-#include "SentenceDisplay.h"
-#include "WordSpeaking.h"
+#include "app/LessonOpening.h"
+#include "app/ModeSwitching.h"
+#include "app/SentenceDisplay.h"
+#include "app/WordSpeaking.h"
 #include "app/rooms/dictation/Dictation.h"
 
 #include "modes/Library.h"

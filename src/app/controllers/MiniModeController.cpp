@@ -1,8 +1,8 @@
 #include "MiniModeController.h"
 
-#include "ModeSwitching.h"
-#include "RepeatScheduler.h"
-#include "SentenceDisplay.h"
+#include "app/ModeSwitching.h"
+#include "app/RepeatScheduler.h"
+#include "app/SentenceDisplay.h"
 
 #include "content/Lesson.h"
 

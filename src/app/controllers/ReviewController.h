@@ -1,7 +1,7 @@
 #pragma once
 
-#include "MainContext.h"
-#include "ReviewRun.h"
+#include "app/MainContext.h"
+#include "app/ReviewRun.h"
 
 #include "ports/ReviewSummary.h"
 

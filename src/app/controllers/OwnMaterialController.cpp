@@ -1,8 +1,8 @@
 #include "OwnMaterialController.h"
 
-#include "ImportChoices.h"
-#include "LessonOpening.h"
-#include "LibraryLoading.h"
+#include "app/ImportChoices.h"
+#include "app/LessonOpening.h"
+#include "app/LibraryLoading.h"
 
 #include "content/OwnBooks.h"
 
