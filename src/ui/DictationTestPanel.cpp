@@ -5,6 +5,7 @@
 #include "PanelParts.h"
 #include "Theme.h"
 
+#include "app/ModeTable.h"
 #include "app/controllers/MainController.h"
 #include "modes/DictationRules.h"
 #include "modes/DictationTest.h"
@@ -114,13 +115,13 @@ DictationTestPanel::DictationTestPanel(const TwipScale& scale, MainController& c
 
     // The gear, and beside it its caption, which opens the same menu.
     addGear(QStringLiteral("WriteSetImage"), QStringLiteral("听写测试设置"),
-            OptionMenu::DictationTest, 615, 360 + 900);
+            modeRow(Mode::DictationTest).optionMenu, 615, 360 + 900);
     m_settingsLabel = new ClickableLabel(QStringLiteral("设置"), this);
     m_settingsLabel->setObjectName(QStringLiteral("WriteSetLabel"));
     m_settingsLabel->setProperty("class", QStringLiteral("Caption"));
     m_settingsLabel->setCursor(Qt::PointingHandCursor);
     connect(m_settingsLabel, &ClickableLabel::clicked, this,
-            [this] { popupOptionMenu(OptionMenu::DictationTest); });
+            [this] { popupOptionMenu(modeRow(Mode::DictationTest).optionMenu); });
     m_help = makeLabel(QStringLiteral("WriteHelpLabel"), QStringLiteral("Muted"), this);
     m_help->setText(QStringLiteral("F5渐进提示，F6直接提示，F7复读"));
 }

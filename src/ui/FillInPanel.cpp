@@ -5,6 +5,7 @@
 #include "PanelParts.h"
 #include "Theme.h"
 
+#include "app/ModeTable.h"
 #include "app/controllers/MainController.h"
 #include "app/rooms/fillin/FillInRoom.h"
 
@@ -52,7 +53,8 @@ FillInPanel::FillInPanel(const TwipScale& scale, MainController& controller, QWi
                                   {Command::ReadFillInSentence, QStringLiteral("读句")},
                                   {Command::FillInAnswer, QStringLiteral("填写")}},
                                  1110, 120);
-    addGear(QStringLiteral("FillInSetImage"), QStringLiteral("单词填空设置"), OptionMenu::FillIn);
+    addGear(QStringLiteral("FillInSetImage"), QStringLiteral("单词填空设置"),
+            modeRow(Mode::FillIn).optionMenu);
     m_latinHints.resize(3);
     m_chineseHint.resize(2);
 }

@@ -5,6 +5,7 @@
 #include "PanelParts.h"
 #include "Theme.h"
 
+#include "app/ModeTable.h"
 #include "app/controllers/MainController.h"
 
 #include <QKeyEvent>
@@ -89,7 +90,7 @@ FreeSpellingPanel::FreeSpellingPanel(const TwipScale& scale, MainController& con
                 &MainController::toggleWriteChineseCheck);
 
     addGear(QStringLiteral("PrintSetImage"), QStringLiteral("自由拼写设置"),
-            OptionMenu::FreeSpelling, 615);
+            modeRow(Mode::FreeSpelling).optionMenu, 615);
     m_help = makeLabel(QStringLiteral("WriteSenHelpLabel"), QStringLiteral("Muted"), this);
     m_help->setText(QStringLiteral("F7复读，F8英文提示，F9中文提示，回车检查"));
 }

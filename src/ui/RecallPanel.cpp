@@ -4,6 +4,7 @@
 #include "PanelParts.h"
 #include "Theme.h"
 
+#include "app/ModeTable.h"
 #include "app/controllers/MainController.h"
 
 namespace kelvaro {
@@ -43,7 +44,7 @@ RecallPanel::RecallPanel(const TwipScale& scale, MainController& controller, QWi
                       {Command::ResetRecall, QStringLiteral("重置"), EnabledWhen::Sentences}},
                      1110, 120);
     addGear(QStringLiteral("ClickWordSetImage"), QStringLiteral("句子回想设置"),
-            OptionMenu::Recall);
+            modeRow(Mode::Recall).optionMenu);
     m_chinese.resize(2);
 }
 

@@ -4,6 +4,7 @@
 #include "PanelParts.h"
 #include "Theme.h"
 
+#include "app/ModeTable.h"
 #include "app/controllers/MainController.h"
 
 #include <QFocusEvent>
@@ -57,7 +58,7 @@ SentenceBrowsePanel::SentenceBrowsePanel(const TwipScale& scale, MainController&
                      QStringLiteral("中文"), call(&MainController::toggleSentenceChinese), 240);
     m_count = makeLabel(QStringLiteral("SenCountLine"), QStringLiteral("Muted"), this);
     addGear(QStringLiteral("SenModeSetImage"), QStringLiteral("句子浏览设置"),
-            OptionMenu::SentenceBrowse);
+            modeRow(Mode::SentenceBrowse).optionMenu);
 
     // The buttons take no focus: leaving the note first saves it under its own sentence.
     for (QPushButton* button : buttons.first(3))

@@ -4,6 +4,7 @@
 #include "PanelParts.h"
 #include "Theme.h"
 
+#include "app/ModeTable.h"
 #include "app/RepeatScheduler.h"
 #include "app/controllers/MainController.h"
 #include "app/rooms/fulltext/ContinuousReading.h"
@@ -109,7 +110,7 @@ void TextPagePanel::connectFullText(MainController& controller)
             });
 
     m_settings = makeGear(QStringLiteral("AllSetImage"), QStringLiteral("全文模式设置"),
-                          OptionMenu::FullText);
+                          modeRow(Mode::FullText).optionMenu);
     m_chineseToggle = makeCheckToggle(
         QStringLiteral("AllChineseCheckImage"), QStringLiteral("AllChineseCheckLabel"),
         QStringLiteral("显示中文句子"), call(&MainController::toggleFullTextChinese));
@@ -158,7 +159,7 @@ void TextPagePanel::connectTranslation(MainController& controller)
     m_option = makeCommand(QStringLiteral("OptionCommand"), QStringLiteral("设置"), this);
     // Built afresh each time: its check mark follows the reveal mode in force.
     connect(m_option, &QPushButton::clicked, this,
-            [this] { popupOptionMenu(OptionMenu::Translation); });
+            [this] { popupOptionMenu(modeRow(Mode::Translation).optionMenu); });
     m_reset =
         makeCommandButton(Command::ResetTranslation, QStringLiteral("恢复"), controller, this);
 }
