@@ -82,7 +82,8 @@ MainContext contextWithMeasurer(ShellFixture& shell, const TextMeasurer& measure
     return MainContext(shell.folder.root(),
                        Ports{shell.timers, shell.lessonPlayer, shell.wordPlayer, shell.dialogs,
                              shell.desktop, shell.screen, measurer, shell.recorder, shell.feedback,
-                             shell.background, shell.lessonAudio});
+                             shell.background, shell.lessonAudio},
+                       registerRooms);
 }
 
 /// Args: sentences, words per sentence, 1 when the file is in the rich-text form the program
@@ -104,7 +105,6 @@ void BM_OpenLesson(benchmark::State& state)
     }
     const QtTextMeasurer measurer(shell.screen.logicalDpi());
     MainContext context = contextWithMeasurer(shell, measurer);
-    registerRooms(context.rooms);
     // Start-up opens the remembered lesson 1 once: fonts and caches are warm from here on.
     if (!startUp(context) || context.state.SentenceCount != sentences) {
         state.SkipWithError("start-up did not open the lesson");
@@ -149,7 +149,6 @@ void BM_OpenNewLesson(benchmark::State& state)
     }
     const QtTextMeasurer measurer(shell.screen.logicalDpi());
     MainContext context = contextWithMeasurer(shell, measurer);
-    registerRooms(context.rooms);
     if (!startUp(context) || context.state.SentenceCount != sentences) {
         state.SkipWithError("start-up did not open the lesson");
         return;
@@ -202,9 +201,9 @@ struct KeyWordShell
           context(shell.folder.root(),
                   Ports{shell.timers, shell.lessonPlayer, shell.wordPlayer, shell.dialogs,
                         shell.desktop, shell.screen, measurer, shell.recorder, shell.feedback,
-                        shell.background, shell.lessonAudio})
+                        shell.background, shell.lessonAudio},
+                  registerRooms)
     {
-        registerRooms(context.rooms);
         ok = shell.folder.isValid() &&
              shell.folder.writeCp936(QStringLiteral("Book/Kelvaro/1.dat"),
                                      withKeyWords(syntheticLesson(sentences, 10))) &&
@@ -290,8 +289,9 @@ public:
     MainContext context{shell.folder.root(),
                         Ports{shell.timers, shell.lessonPlayer, shell.wordPlayer, shell.dialogs,
                               shell.desktop, shell.screen, measurer, shell.recorder, shell.feedback,
-                              shell.background, shell.lessonAudio}};
-    MainController controller{(registerRooms(context.rooms), context)};
+                              shell.background, shell.lessonAudio},
+                        registerRooms};
+    MainController controller{context};
     MainWindow window{controller, scale};
     bool ok = false;
 };
@@ -356,9 +356,9 @@ struct DictationWindow
           context(shell.folder.root(),
                   Ports{shell.timers, shell.lessonPlayer, shell.wordPlayer, shell.dialogs,
                         shell.desktop, shell.screen, measurer, shell.recorder, shell.feedback,
-                        shell.background, shell.lessonAudio})
+                        shell.background, shell.lessonAudio},
+                  registerRooms)
     {
-        registerRooms(context.rooms);
         Settings settings = defaultSettings();
         settings.modeIndex = modeNumber(Mode::SentenceBrowse);
         settings.writeMode = WriteMode::DictationTest;

@@ -56,8 +56,8 @@ void BM_ShowResults(benchmark::State& state)
     MainContext context(shell.folder.root(),
                         Ports{shell.timers, shell.lessonPlayer, shell.wordPlayer, shell.dialogs,
                               shell.desktop, shell.screen, measurer, shell.recorder, shell.feedback,
-                              shell.background, shell.lessonAudio});
-    registerRooms(context.rooms);
+                              shell.background, shell.lessonAudio},
+                        registerRooms);
     if (!shell.folder.isValid() || !writeBook(shell, 184) ||
         !shell.folder.writeCp936(QStringLiteral("Book/Kelvaro/1.dat"),
                                  passedHalfLesson(sentences)) ||

@@ -7,6 +7,7 @@
 #include "ShellFixture.h"
 
 #include "app/controllers/MainController.h"
+#include "app/rooms/Rooms.h"
 #include "app/rooms/readafter/ReadAfterRoom.h"
 #include "app/rooms/readafter/VoiceComparing.h"
 #include "playback/SegmentRenderer.h"
@@ -99,7 +100,8 @@ public:
     MainContext context{shell.folder.root(),
                         Ports{shell.timers, shell.lessonPlayer, shell.wordPlayer, shell.dialogs,
                               shell.desktop, shell.screen, measurer, shell.recorder, shell.feedback,
-                              shell.background, shell.lessonAudio}};
+                              shell.background, shell.lessonAudio},
+                        registerRooms};
     MainController controller{context};
     MainWindow window{controller, scale};
     std::vector<short> take;

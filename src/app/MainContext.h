@@ -53,7 +53,13 @@ struct Timers
 /// Everything the window's operations work on: the state, the dictionary, the ports, the timers.
 struct MainContext
 {
-    MainContext(const QString& programFolder, Ports ports) : state(programFolder), ports(ports) {}
+    /// addRooms gives every tab its room (the wiring place and the tests pass the rooms'
+    /// registration), before anything can ask a room for its state.
+    MainContext(const QString& programFolder, Ports ports, void (*addRooms)(ModeRooms&))
+        : state(programFolder), ports(ports)
+    {
+        addRooms(rooms);
+    }
 
     MainState state;
     DictionaryLoading dictionary; ///< read on a thread of its own from start-up on

@@ -95,11 +95,11 @@ struct PlayerApplication::Parts
           context(folder,
                   Ports{timers, lessonPlayer, wordPlayer, chosenDialogs ? *chosenDialogs : dialogs,
                         desktop, screen, measurer, chosenRecorder ? *chosenRecorder : recorder,
-                        soundEffects, background, lessonAudio}),
-          // The rooms are in place before the controller sets the window's timers up.
-          controller((registerRooms(context.rooms), context)), window(controller, scale),
-          miniMode(context), importDialog(window), ownMaterial(context, importDialog, importRunner),
-          speed(context), speedControl(new SpeedControl(scale, &window))
+                        soundEffects, background, lessonAudio},
+                  registerRooms),
+          controller(context), window(controller, scale), miniMode(context), importDialog(window),
+          ownMaterial(context, importDialog, importRunner), speed(context),
+          speedControl(new SpeedControl(scale, &window))
     {
         // Only the path is found now: the file is read, and espeak-ng started, on first use.
         context.openWords.attach(OpenDictionary::installedPath(), &wordVoice);

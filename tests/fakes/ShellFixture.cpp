@@ -27,10 +27,11 @@ MainContext& ShellFixture::restart()
     background.clear();
     recorder.setInputsChangedHandler({});
     m_context.reset();
-    m_context = std::make_unique<MainContext>(
-        folder.root(), Ports{timers, lessonPlayer, wordPlayer, dialogs, desktop, screen, measurer,
-                             recorder, feedback, background, lessonAudio});
-    registerRooms(m_context->rooms);
+    m_context = std::make_unique<MainContext>(folder.root(),
+                                              Ports{timers, lessonPlayer, wordPlayer, dialogs,
+                                                    desktop, screen, measurer, recorder, feedback,
+                                                    background, lessonAudio},
+                                              registerRooms);
     return *m_context;
 }
 

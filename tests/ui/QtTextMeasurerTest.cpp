@@ -155,8 +155,8 @@ TEST_F(QtTextMeasurerTest, AnOpenedLessonIsLaidOutAsWithEveryTextShapedWhole)
             shell.folder.root(),
             Ports{shell.timers, shell.lessonPlayer, shell.wordPlayer, shell.dialogs, shell.desktop,
                   shell.screen, measurer, shell.recorder, shell.feedback, shell.background,
-                  shell.lessonAudio});
-        registerRooms(context->rooms);
+                  shell.lessonAudio},
+            registerRooms);
         EXPECT_TRUE(startUp(*context));
         return context;
     };

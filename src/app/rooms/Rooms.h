@@ -4,8 +4,8 @@ namespace kelvaro {
 
 class ModeRooms;
 
-/// Gives every tab its room. The wiring place calls it once for the window's context (and a
-/// test for its own); a new tab is one line here.
+/// Gives every tab its room. The wiring place passes it to the window's context as it is made
+/// (and a test to its own); a new tab is one line here.
 void registerRooms(ModeRooms& rooms);
 
 } // namespace kelvaro
