@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AudioFormat.h"
+#include "ports/AudioFormat.h"
 
 namespace kelvaro {
 

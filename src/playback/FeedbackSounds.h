@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PcmSound.h"
 #include "PlaybackEngine.h"
+#include "ports/PcmSound.h"
 
 #include <QHash>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PcmSound.h"
 #include "SampleDecoder.h"
+#include "ports/PcmSound.h"
 
 #include <memory>
 

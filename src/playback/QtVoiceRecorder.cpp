@@ -1,7 +1,7 @@
 #include "QtVoiceRecorder.h"
 
-#include "AudioFormat.h"
 #include "PcmConversion.h"
+#include "ports/AudioFormat.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>

@@ -9,7 +9,7 @@ namespace kelvaro {
 class RenderedLessonAudio : public LessonAudio
 {
 public:
-    Result<LessonSamples> segment(const QString& path, double start, double end) const override;
+    Result<PcmSound> segment(const QString& path, double start, double end) const override;
 };
 
 } // namespace kelvaro

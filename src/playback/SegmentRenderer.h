@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PcmSound.h"
+#include "ports/PcmSound.h"
 
 #include "content/Result.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "playback/PcmSound.h"
+#include "ports/PcmSound.h"
 
 #include <QString>
 

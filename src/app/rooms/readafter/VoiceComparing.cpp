@@ -23,12 +23,12 @@ constexpr int kCursorIntervalMs = 40;
 std::shared_ptr<const VoiceTrack> analyseLessonCut(const LessonAudio& audio, const QString& path,
                                                    double start, double end)
 {
-    const Result<LessonSamples> sound = audio.segment(path, start, end);
-    if (!sound || sound->rate <= 0 || sound->channels <= 0 || sound->frames() == 0)
+    const Result<PcmSound> sound = audio.segment(path, start, end);
+    if (!sound || !sound.value().format.valid() || sound.value().frames() == 0)
         return nullptr; // also a sentence past the end of a recording cut short
-    const LessonSamples& pcm = sound.value();
-    return std::make_shared<const VoiceTrack>(
-        analyseVoice(voiceSignal(pcm.samples, pcm.channels, pcm.rate), VoiceReading::Lesson));
+    const PcmSound& pcm = sound.value();
+    return std::make_shared<const VoiceTrack>(analyseVoice(
+        voiceSignal(pcm.samples, pcm.format.channels, pcm.format.rate), VoiceReading::Lesson));
 }
 
 QString lessonAudio(const MainState& state)
@@ -84,8 +84,9 @@ void installVoiceComparing(MainContext& context)
 void followVoiceSentence(MainContext& context)
 {
     MainState& state = context.state;
-    ReadAfterView& view = readAfterView(context);
-    VoiceJobs& jobs = readAfterRoom(context).jobs();
+    ReadAfterRoom& room = readAfterRoom(context);
+    ReadAfterView& view = room.view();
+    VoiceJobs& jobs = room.jobs();
     const QString cut = voiceCut(state);
     if (cut != jobs.shownCut) {
         // Another sentence: its pictures go; the take itself stays playable.
@@ -123,19 +124,21 @@ void followVoiceSentence(MainContext& context)
 
 void voiceTakeStarted(MainContext& context)
 {
-    readAfterView(context).comparison.reset();
-    ++readAfterRoom(context).jobs().takeGeneration;
+    ReadAfterRoom& room = readAfterRoom(context);
+    room.view().comparison.reset();
+    ++room.jobs().takeGeneration;
 }
 
 void compareTake(MainContext& context)
 {
     MainState& state = context.state;
-    const int generation = ++readAfterRoom(context).jobs().takeGeneration;
-    readAfterView(context).comparison.reset();
+    ReadAfterRoom& room = readAfterRoom(context);
+    const int generation = ++room.jobs().takeGeneration;
+    room.view().comparison.reset();
     const QString cut = voiceCut(state);
     if (cut.isEmpty())
         return;
-    std::shared_ptr<const VoiceTrack> lesson = readAfterView(context).lessonVoice;
+    std::shared_ptr<const VoiceTrack> lesson = room.view().lessonVoice;
     std::vector<short> take = context.ports.recorder.take();
     const QString path = lessonAudio(state);
     const double start = sentenceStart(state);
@@ -154,10 +157,11 @@ void compareTake(MainContext& context)
         return [&context, cut, generation, lessonTrack, comparison] {
             if (!stillShown(context, cut))
                 return;
-            ReadAfterView& view = readAfterView(context);
+            ReadAfterRoom& room = readAfterRoom(context);
+            ReadAfterView& view = room.view();
             if (!view.lessonVoice)
                 view.lessonVoice = lessonTrack;
-            if (generation == readAfterRoom(context).jobs().takeGeneration) {
+            if (generation == room.jobs().takeGeneration) {
                 view.comparison = comparison;
                 if (context.practiceLog && comparison->advice != VoiceAdvice::NoSpeech)
                     context.practiceLog->readAfterScored(context.state, comparison->score);
