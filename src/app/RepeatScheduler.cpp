@@ -17,15 +17,6 @@ Timer& RepeatScheduler::pauseTimer(const RepeatFamily& family) const
     return *m_pauseTimers[std::size_t(&family - kRepeatFamilies.data())];
 }
 
-bool RepeatScheduler::pausing() const
-{
-    for (Timer* timer : m_pauseTimers) {
-        if (timer->isEnabled())
-            return true;
-    }
-    return false;
-}
-
 void RepeatScheduler::stopAll()
 {
     for (Timer* timer : m_pauseTimers)

@@ -46,8 +46,6 @@ public:
     /// The pause timer of family, or of the family of mode (which must have one).
     Timer& pauseTimer(const RepeatFamily& family) const;
     Timer& pauseTimer(Mode mode) const { return pauseTimer(*repeatFamily(mode)); }
-    /// Whether any pause is being waited.
-    bool pausing() const;
     /// No reading watched, no pause waited.
     void stopAll();
 

@@ -31,7 +31,7 @@ void ProcessImportRunner::start(const ImportJob& job, Progress progress, Finishe
         if (error == QProcess::FailedToStart)
             startFailed();
     });
-    m_process->start(m_tool, importArguments({job, false, true}));
+    m_process->start(m_tool, importArguments({.job = job, .progress = true}));
 }
 
 void ProcessImportRunner::cancel()

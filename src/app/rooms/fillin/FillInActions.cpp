@@ -61,22 +61,23 @@ void goToKeyWord(MainContext& context)
     f.bubble.visible = false;
     f.BlankWordNumber = position - state.fullText.SentenceCellOffset;
     ShellWordActions words(context);
-    showBlank(state, fillInView(context), words, context.ports.measurer, fillInShown(context));
+    showBlank(state, f, words, context.ports.measurer, fillInShown(context));
     f.readWordEnabled = true;
     f.answerEnabled = true;
-    updateFillInProgress(state, fillInView(context));
+    updateFillInProgress(state, f);
 }
 
 bool stepKeyWord(MainContext& context, bool forward)
 {
     MainState& state = context.state;
-    const std::optional<KeyWordSpot> spot = steppedKeyWord(state, fillInView(context), forward);
+    FillInView& f = fillInView(context);
+    const std::optional<KeyWordSpot> spot = steppedKeyWord(state, f, forward);
     if (!spot)
         return false; // nothing changed on screen, so nothing changes in the state
-    fillInView(context).KeyWordPosition = spot->cell;
+    f.KeyWordPosition = spot->cell;
     goToKeyWord(context);
     context.focus = FocusTarget::CurrentWordWriteText;
-    fillInView(context).answerEnabled = true;
+    f.answerEnabled = true;
     return true;
 }
 
@@ -99,18 +100,17 @@ void fillInTyped(MainContext& context, const QString& text)
     MainState& state = context.state;
     FillInView& f = fillInView(context);
     f.CurrentWordWriteText.caption = text;
-    if (!hasBlank(state, fillInView(context)))
+    if (!hasBlank(state, f))
         return;
-    fitFillInBox(state, fillInView(context), context.ports.measurer);
-    const QString shown = blankDisplayText(state, fillInView(context));
+    fitFillInBox(state, f, context.ports.measurer);
+    const QString shown = blankDisplayText(state, f);
     const bool filled = fillsBlank(text, shown, f.SentenceWord);
     // An outcome per try: the blank filled, or typed past its length.
     if (context.practiceLog && (filled || text.size() > shown.size()))
         context.practiceLog->fillInWord(state, shown, filled,
                                         !f.CurrentWordTextLabel[0].caption.isEmpty());
     if (filled) {
-        showBubble(state, fillInView(context),
-                   f.nextKeyWordEnabled ? correctMessage() : lessonDoneMessage(),
+        showBubble(state, f, f.nextKeyWordEnabled ? correctMessage() : lessonDoneMessage(),
                    context.ports.measurer);
         playFeedback(context, "WordRight.wav");
         return; // an accepted text is never "too long"
@@ -137,8 +137,8 @@ bool fillInSpace(MainContext& context)
 
 bool fillInBackspace(MainContext& context)
 {
-    if (!fillInShown(context) || !hasBlank(context.state, fillInView(context)) ||
-        !fillInView(context).bubble.visible)
+    const FillInView& f = fillInView(context);
+    if (!fillInShown(context) || !hasBlank(context.state, f) || !f.bubble.visible)
         return false;
     fillInTyped(context, QString());
     return true;
@@ -148,7 +148,7 @@ bool fillInHint(MainContext& context, FillInHint hint)
 {
     MainState& state = context.state;
     FillInView& f = fillInView(context);
-    if (!hasBlank(state, fillInView(context)))
+    if (!hasBlank(state, f))
         return false;
     const WordFacts facts = lookUpBlank(context);
     switch (hint) {
@@ -167,17 +167,18 @@ bool fillInHint(MainContext& context, FillInHint hint)
         f.CurrentWordTextLabel[0].caption = facts.headword;
         break;
     }
-    setCue(state, fillInView(context), context.ports.measurer);
+    setCue(state, f, context.ports.measurer);
     if (f.bubble.visible)
-        showBubble(state, fillInView(context), f.bubble.caption, context.ports.measurer);
+        showBubble(state, f, f.bubble.caption, context.ports.measurer);
     return true;
 }
 
 bool fillInAnswer(MainContext& context)
 {
-    if (!hasBlank(context.state, fillInView(context)))
+    const FillInView& f = fillInView(context);
+    if (!hasBlank(context.state, f))
         return false;
-    fillInTyped(context, blankDisplayText(context.state, fillInView(context)));
+    fillInTyped(context, blankDisplayText(context.state, f));
     context.focus = FocusTarget::CurrentWordWriteText;
     return true;
 }
@@ -197,7 +198,7 @@ void toggleFillInOption(MainContext& context, FillInOption option)
     Settings& o = state.options;
     FillInView& f = fillInView(context);
     // The hints come from the blank's own lookup; without a blank only the mark changes.
-    const bool blank = hasBlank(state, fillInView(context));
+    const bool blank = hasBlank(state, f);
     auto toggle = [&](bool& checked, int hint, const QString& value) {
         checked = !checked;
         f.CurrentWordTextLabel[hint].caption = checked && blank ? value : QString();
@@ -218,9 +219,9 @@ void toggleFillInOption(MainContext& context, FillInOption option)
             readBlankWord(context);
         return;
     }
-    setCue(state, fillInView(context), context.ports.measurer);
+    setCue(state, f, context.ports.measurer);
     if (f.bubble.visible && blank)
-        showBubble(state, fillInView(context), f.bubble.caption, context.ports.measurer);
+        showBubble(state, f, f.bubble.caption, context.ports.measurer);
 }
 
 } // namespace kelvaro
